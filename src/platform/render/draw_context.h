@@ -1,0 +1,14 @@
+// DrawContext: what a service receives when the window backend draws a frame.
+#pragma once
+
+struct SDL_Renderer;
+
+namespace platform {
+
+struct DrawContext {
+  SDL_Renderer* renderer = nullptr;  // never null when Draw is called
+  int pixelWidth = 0;                // renderer output size in pixels
+  int pixelHeight = 0;
+};
+
+}  // namespace platform

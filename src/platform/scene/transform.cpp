@@ -1,0 +1,144 @@
+#include "platform/scene/transform.h"
+
+#include <cmath>
+
+#include "platform/scene/object.h"
+
+namespace platform {
+
+void Transform::SetLocalPosition(const Vec3& p) {
+  localPosition_ = p;
+  Touched();
+}
+
+void Transform::SetLocalRotation(const Quat& q) {
+  localRotation_ = glm::normalize(q);
+  eulerHintValid_ = false;
+  Touched();
+}
+
+Vec3 Transform::LocalEuler() const { return eulerHintValid_ ? eulerHint_ : EulerFromQuat(localRotation_); }
+
+void Transform::SetLocalEuler(const Vec3& degrees) {
+  localRotation_ = QuatFromEuler(degrees);
+  eulerHint_ = Vec3(Wrap360(degrees.x), Wrap360(degrees.y), Wrap360(degrees.z));
+  eulerHintValid_ = true;
+  Touched();
+}
+
+void Transform::SetLocalScale(const Vec3& s) {
+  localScale_ = s;
+  Touched();
+}
+
+Mat4 Transform::LocalMatrix() const {
+  Mat4 m = glm::translate(Mat4(1.0f), localPosition_);
+  m *= glm::mat4_cast(localRotation_);
+  m = glm::scale(m, localScale_);
+  return m;
+}
+
+Mat4 Transform::LocalToWorld() const {
+  const Object* parent = owner_.Parent();
+  return parent ? parent->GetTransform().LocalToWorld() * LocalMatrix() : LocalMatrix();
+}
+
+Mat4 Transform::WorldToLocal() const { return glm::inverse(LocalToWorld()); }
+
+Vec3 Transform::Position() const {
+  const Object* parent = owner_.Parent();
+  if (!parent) return localPosition_;
+  return Vec3(parent->GetTransform().LocalToWorld() * Vec4(localPosition_, 1.0f));
+}
+
+void Transform::SetPosition(const Vec3& p) {
+  const Object* parent = owner_.Parent();
+  if (!parent) {
+    SetLocalPosition(p);
+    return;
+  }
+  SetLocalPosition(Vec3(parent->GetTransform().WorldToLocal() * Vec4(p, 1.0f)));
+}
+
+Quat Transform::Rotation() const {
+  const Object* parent = owner_.Parent();
+  return parent ? parent->GetTransform().Rotation() * localRotation_ : localRotation_;
+}
+
+void Transform::SetRotation(const Quat& q) {
+  const Object* parent = owner_.Parent();
+  SetLocalRotation(parent ? glm::inverse(parent->GetTransform().Rotation()) * q : q);
+}
+
+Vec3 Transform::Euler() const {
+  if (!owner_.Parent()) return LocalEuler();
+  return EulerFromQuat(Rotation());
+}
+
+void Transform::SetEuler(const Vec3& degrees) {
+  if (!owner_.Parent()) {
+    SetLocalEuler(degrees);
+    return;
+  }
+  SetRotation(QuatFromEuler(degrees));
+}
+
+Vec3 Transform::LossyScale() const {
+  const Object* parent = owner_.Parent();
+  return parent ? parent->GetTransform().LossyScale() * localScale_ : localScale_;
+}
+
+Vec2 Transform::Position2D() const {
+  const Vec3 p = Position();
+  return {p.x, p.y};
+}
+
+void Transform::SetPosition2D(Vec2 p) { SetPosition(Vec3(p.x, p.y, Position().z)); }
+
+void Transform::RotateZ(float degrees) {
+  const bool hinted = eulerHintValid_;
+  const Vec3 hint = eulerHint_;
+  SetLocalRotation(localRotation_ * RotationZ(degrees));
+  if (hinted) {
+    // Turning about the own z axis after z/x/y Euler angles only moves the z angle.
+    eulerHint_ = Vec3(hint.x, hint.y, Wrap360(hint.z + degrees));
+    eulerHintValid_ = true;
+  }
+}
+
+Vec3 Transform::Right() const { return Rotation() * Vec3(1, 0, 0); }
+Vec3 Transform::Up() const { return Rotation() * Vec3(0, 1, 0); }
+
+Affine2D Transform::World2D() const {
+  const Mat4 m = LocalToWorld();
+  Affine2D a;
+  a.col0 = Vec2(m[0][0], m[0][1]);
+  a.col1 = Vec2(m[1][0], m[1][1]);
+  a.origin = Vec2(m[3][0], m[3][1]);
+  return a;
+}
+
+Vec3 Transform::TransformPoint(const Vec3& local) const { return Vec3(LocalToWorld() * Vec4(local, 1.0f)); }
+Vec3 Transform::InverseTransformPoint(const Vec3& world) const { return Vec3(WorldToLocal() * Vec4(world, 1.0f)); }
+Vec3 Transform::TransformDirection(const Vec3& local) const { return Rotation() * local; }
+
+void Transform::KeepWorldUnder(const Mat4& oldWorld, const Mat4& newParentWorld) {
+  // Decompose the new local matrix into translation, rotation and a per-axis scale. A
+  // reflection anywhere in either chain shows as a negative determinant and goes into the
+  // x scale, so the world points stay exactly where they were.
+  const Mat4 local = glm::inverse(newParentWorld) * oldWorld;
+  localPosition_ = Vec3(local[3]);
+  const glm::mat3 linear(local);
+  Vec3 scale(glm::length(linear[0]), glm::length(linear[1]), glm::length(linear[2]));
+  if (glm::determinant(linear) < 0.0f) scale.x = -scale.x;
+  const float tiny = 1e-8f;
+  if (std::fabs(scale.x) > tiny && std::fabs(scale.y) > tiny && std::fabs(scale.z) > tiny) {
+    const glm::mat3 rotation(linear[0] / scale.x, linear[1] / scale.y, linear[2] / scale.z);
+    localRotation_ = glm::normalize(glm::quat_cast(rotation));
+  }
+  localScale_ = scale;
+  eulerHintValid_ = false;
+  Touched();
+}
+
+}  // namespace platform
