@@ -1,0 +1,20 @@
+// The game's data files: where they lie and how they are read. Every reader logs a clear
+// line and falls back to an empty value when a file is missing or damaged; none throws.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string_view>
+
+#include <nlohmann/json.hpp>
+
+namespace game {
+
+// A path under the asset folder ("data/text.json" -> <assets>/data/text.json).
+[[nodiscard]] std::filesystem::path AssetPath(std::string_view relative);
+
+// The parsed JSON of `file`, or nothing (logged) when it is missing or not valid JSON.
+// `what` names the catalogue in the log line ("text catalogue").
+[[nodiscard]] std::optional<nlohmann::json> ReadJsonFile(const std::filesystem::path& file, std::string_view what);
+
+}  // namespace game

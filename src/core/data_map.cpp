@@ -1,0 +1,27 @@
+#include "core/data_map.h"
+
+#include <string>
+
+namespace game {
+
+std::span<const Maps::Field> Maps::Fields() {
+  static constexpr Field kFields[] = {
+      {"map1", &Maps::map1}, {"map2", &Maps::map2}, {"map3", &Maps::map3},
+      {"map4", &Maps::map4}, {"map5", &Maps::map5}, {"map6", &Maps::map6},
+  };
+  return kFields;
+}
+
+const TemplateRef* Maps::ForIndex(int mapIndex) const {
+  const auto fields = Fields();
+  if (mapIndex < 0 || mapIndex >= static_cast<int>(fields.size())) return nullptr;
+  return &(this->*fields[static_cast<std::size_t>(mapIndex)].member);
+}
+
+DataMap DataMap::Catalogue() {
+  DataMap catalogue;
+  for (const auto& field : Maps::Fields()) (catalogue.data.*field.member).SetName(std::string(field.name));
+  return catalogue;
+}
+
+}  // namespace game
