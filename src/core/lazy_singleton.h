@@ -9,6 +9,7 @@
 // A derived class that replaces Wake calls the base's first.
 #pragma once
 
+#include <cassert>
 #include <string>
 #include <string_view>
 
@@ -28,8 +29,10 @@ template <class T>
 class LazySingleton : public platform::Component {
  public:
   // The service on the current runtime's scene; looked up or created when none is stored.
+  // Needs a current runtime (the app's or a test's).
   [[nodiscard]] static T& Instance() {
     static_assert(NamedType<T>, "a LazySingleton user declares static constexpr std::string_view kTypeName");
+    assert(platform::Runtime::HasCurrent() && "LazySingleton::Instance needs a running runtime");
     if (!instance_) instance_ = platform::Runtime::Current().FindFirst<T>();
     if (!instance_) {
       platform::Object* holder = platform::Runtime::Current().CreateObject(std::string(T::kTypeName));
