@@ -49,8 +49,13 @@ std::map<std::string, Setter>& PropertyTable() {
   return table;
 }
 
-std::map<std::string, std::vector<ClipHandlers::Caller>>& HandlerTable() {
-  static std::map<std::string, std::vector<ClipHandlers::Caller>> table;
+struct TypedCaller {
+  std::type_index type;
+  ClipHandlers::Caller caller;
+};
+
+std::map<std::string, std::vector<TypedCaller>>& HandlerTable() {
+  static std::map<std::string, std::vector<TypedCaller>> table;
   return table;
 }
 
@@ -64,7 +69,16 @@ const ClipProperties::Setter* ClipProperties::Find(const std::string& name) {
   return found == table.end() ? nullptr : &found->second;
 }
 
-void ClipHandlers::Add(const std::string& name, Caller caller) { HandlerTable()[name].push_back(std::move(caller)); }
+void ClipHandlers::Add(const std::string& name, std::type_index type, Caller caller) {
+  auto& callers = HandlerTable()[name];
+  for (TypedCaller& known : callers) {
+    if (known.type == type) {
+      known.caller = std::move(caller);
+      return;
+    }
+  }
+  callers.push_back({type, std::move(caller)});
+}
 
 int ClipHandlers::Call(Object& object, const std::string& name) {
   auto& table = HandlerTable();
@@ -77,8 +91,8 @@ int ClipHandlers::Call(Object& object, const std::string& name) {
   for (const auto& ref : components) {
     Component* component = ref.Get();
     if (!component) continue;
-    for (const Caller& caller : found->second) {
-      if (caller(*component)) ++calls;
+    for (const TypedCaller& known : found->second) {
+      if (known.caller(*component)) ++calls;
     }
   }
   return calls;

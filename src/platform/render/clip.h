@@ -15,6 +15,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <typeindex>
 #include <vector>
 
 #include "platform/render/sprite.h"
@@ -78,9 +79,10 @@ class ClipProperties {
 class ClipHandlers {
  public:
   using Caller = std::function<bool(Component&)>;  // true when it handled the component
+  // Registering the same name for the same type again replaces the earlier method.
   template <class T>
   static void Register(const std::string& name, void (T::*method)()) {
-    Add(name, [method](Component& component) {
+    Add(name, std::type_index(typeid(T)), [method](Component& component) {
       auto* target = dynamic_cast<T*>(&component);
       if (!target) return false;
       (target->*method)();
@@ -91,7 +93,7 @@ class ClipHandlers {
   static int Call(Object& object, const std::string& name);
 
  private:
-  static void Add(const std::string& name, Caller caller);
+  static void Add(const std::string& name, std::type_index type, Caller caller);
 };
 
 }  // namespace platform

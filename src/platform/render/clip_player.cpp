@@ -151,7 +151,7 @@ void ClipPlayer::Advance(float seconds) {
     if (state.clip->loop && length > 0.0f) {
       int wraps = 0;
       while (to >= length && wraps < kMaxWrapsPerAdvance) {
-        FireEvents(state, from, length, false);
+        FireEvents(state, from, length, true);  // an event at the very end fires as the pass ends
         from = 0.0f;
         to -= length;
         ++wraps;

@@ -6,7 +6,7 @@
 // time x its speed, then sets every track to its value at the new time and fires the
 // events it passed, each once per pass: an event at t fires in the frame whose advance
 // starts at or before t and ends after it (an event at 0 fires in the first frame that
-// moves the clip; one at the end of a clip that is not looping fires as it ends). A looping
+// moves the clip; one at the very end fires as the pass ends). A looping
 // clip wraps and fires its events again on the next pass; a clip that is not looping sets
 // its final values, fires its remaining events and stops at its end.
 //

@@ -64,7 +64,7 @@ void ParticleEmitter::Simulate(float seconds) {
   const float emitUntil = std::min(playTime_, settings.duration);
   if (emitUntil > before) {
     rateCarry_ += (emitUntil - before) * settings.ratePerSecond;
-    const int due = static_cast<int>(std::floor(rateCarry_));
+    const int due = static_cast<int>(std::floor(rateCarry_ + 1e-4f));  // float steps must not lose one
     rateCarry_ -= static_cast<float>(due);
     Emit(due);
   }
