@@ -8,10 +8,15 @@
 #include <string>
 
 #include "core/game_setup.h"
+#include "platform/audio/audio_service.h"
 #include "platform/backend/headless_backend.h"
+#include "platform/device/device.h"
+#include "platform/input/input.h"
 #include "platform/log.h"
+#include "platform/prefs/prefs_store.h"
 #include "platform/random.h"
 #include "platform/scene/runtime.h"
+#include "platform/ui/ui_service.h"
 
 namespace {
 
@@ -27,6 +32,7 @@ std::string DefaultDataDir() {
 int main(int argc, char** argv) {
   CLI::App app{"limbclash: a 2D ragdoll battle sandbox"};
   bool headless = false;
+  bool offline = false;
   long long frames = 0;
   unsigned long long seed = 0;
   std::string dataDir;
@@ -36,6 +42,7 @@ int main(int argc, char** argv) {
   app.add_option("--seed", seed, "Seed of the game's random generator (0: from the clock)");
   app.add_option("--data-dir", dataDir, "Folder for stored settings (default: $XDG_DATA_HOME/limbclash)");
   app.add_option("--scene", scene, "Scene to open first");
+  app.add_flag("--offline", offline, "Report the network as not reachable");
   CLI11_PARSE(app, argc, argv);
 
   if (seed == 0) seed = static_cast<unsigned long long>(std::time(nullptr));
@@ -47,6 +54,13 @@ int main(int argc, char** argv) {
   std::error_code ec;
   std::filesystem::create_directories(runtime.DataDir(), ec);
   if (ec) platform::Log().warn("cannot create data folder {}: {}", runtime.DataDir(), ec.message());
+
+  // Engine services; Input first, so it latches before the interface reads it.
+  runtime.AddService<platform::Input>(runtime);
+  runtime.AddService<platform::UiService>(runtime);
+  runtime.AddService<platform::AudioService>(!headless);
+  runtime.AddService<platform::PrefsStore>(runtime.DataDir());
+  runtime.AddService<platform::DeviceService>(offline);
 
   game::RegisterGame(runtime);
   if (!runtime.HasScene(scene)) {
