@@ -28,6 +28,11 @@ Vec2 RectTransform::Size() const {
   return (anchorMax - anchorMin) * parentSize + sizeDelta;
 }
 
+Vec2 RectTransform::LocalMin() const {
+  if (Owner().Get<Canvas>()) return {0, 0};
+  return -pivot * Size();
+}
+
 Affine2D RectTransform::ToScreen() const {
   if (const Canvas* canvas = Owner().Get<Canvas>()) {
     // The canvas frame: origin at the screen's lower-left corner, scaled to pixels.

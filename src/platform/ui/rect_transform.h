@@ -32,8 +32,9 @@ class RectTransform : public Component {
   void Stretch();
   // Size in canvas units.
   [[nodiscard]] Vec2 Size() const;
-  // The element's own rect in its pivot frame: lower-left corner and size (canvas units).
-  [[nodiscard]] Vec2 LocalMin() const { return -pivot * Size(); }
+  // The lower-left corner of the element's own rect in its pivot frame (canvas units); a
+  // canvas's frame starts at the screen's lower-left corner, so its rect starts at (0, 0).
+  [[nodiscard]] Vec2 LocalMin() const;
   // Maps the element's pivot frame to screen pixels (lower-left origin, y up).
   [[nodiscard]] Affine2D ToScreen() const;
   // The four corners on screen, counter-clockwise from the lower-left.
