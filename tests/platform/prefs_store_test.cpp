@@ -84,6 +84,16 @@ TEST_F(PrefsTest, KeysWithOddCharacters) {
   for (const auto& key : keys) EXPECT_EQ(again.GetInt(key, -1), i++) << key;
 }
 
+TEST_F(PrefsTest, UnwritableFolderKeepsValuesInMemory) {
+  // A "folder" that is really a file: no one, not even root, can save there.
+  Write(Dir() / "not-a-folder", "x");
+  PrefsStore store(Dir() / "not-a-folder");
+  store.SetString("name", "kept");
+  EXPECT_FALSE(store.Save());
+  EXPECT_FALSE(store.Save());  // logged once, fails quietly after
+  EXPECT_EQ(store.GetString("name"), "kept");
+}
+
 TEST_F(PrefsTest, ReadOnlyFolderKeepsValuesInMemory) {
   if (::geteuid() == 0) GTEST_SKIP() << "root writes anywhere";
   const fs::path locked = Dir() / "locked";
