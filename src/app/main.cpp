@@ -10,9 +10,9 @@
 #include "core/game_setup.h"
 #include "platform/backend/headless_backend.h"
 #include "platform/backend/sdl_backend.h"
+#include "platform/engine.h"
 #include "platform/log.h"
 #include "platform/random.h"
-#include "platform/render/render_service.h"
 #include "platform/render/render_test_scene.h"
 #include "platform/scene/runtime.h"
 
@@ -30,6 +30,7 @@ std::string DefaultDataDir() {
 int main(int argc, char** argv) {
   CLI::App app{"limbclash: a 2D ragdoll battle sandbox"};
   bool headless = false;
+  bool offline = false;
   long long frames = 0;
   unsigned long long seed = 0;
   std::string dataDir;
@@ -45,6 +46,7 @@ int main(int argc, char** argv) {
   app.add_option("--size", size, "Window size in pixels, WxH");
   app.add_flag("--fullscreen", fullscreen, "Fill the whole screen");
   app.add_option("--screenshot", screenshot, "Write frame N (--frames N, else the first) to this PNG, then exit");
+  app.add_flag("--offline", offline, "Report the network as not reachable");
   CLI11_PARSE(app, argc, argv);
 
   if (seed == 0) seed = static_cast<unsigned long long>(std::time(nullptr));
@@ -57,7 +59,10 @@ int main(int argc, char** argv) {
   std::filesystem::create_directories(runtime.DataDir(), ec);
   if (ec) platform::Log().warn("cannot create data folder {}: {}", runtime.DataDir(), ec.message());
 
-  platform::RenderService::Of(runtime);
+  platform::EngineOptions engine;
+  engine.openSoundDevice = !headless;
+  engine.offline = offline;
+  platform::InstallEngineServices(runtime, engine);
   platform::RegisterRenderTestScene(runtime);
   game::RegisterGame(runtime);
   if (!runtime.HasScene(scene)) {
@@ -82,10 +87,14 @@ int main(int argc, char** argv) {
     options.screenshotPath = screenshot;
     options.screenshotFrame = frames > 0 ? frames : 1;
     if (!screenshot.empty()) options.fixedFrameSeconds = 1.0f / 60.0f;  // the same frame every run
-    backend = platform::SdlBackend::Create(runtime, options);
-    if (!backend) return 3;
+    auto window = platform::SdlBackend::Create(runtime, options);
+    if (!window) return 3;
+    platform::ConnectBackend(runtime, *window);
+    backend = std::move(window);
   }
   runtime.LoadSceneNow(scene);
   platform::RunMainLoop(runtime, *backend, frames);
+  platform::ReleaseWindowResources(runtime);
+  backend.reset();
   return 0;
 }
