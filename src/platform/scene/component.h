@@ -126,6 +126,7 @@ class Component {
   bool woken_ = false;
   bool started_ = false;
   bool startQueued_ = false;
+  bool live_ = false;            // OnEnable delivered and no OnDisable since
   bool destroyed_ = false;       // OnDestroy has run; gone at the end of this destroy pass
   double destroyDue_ = -1.0;     // game time of a pending Destroy(component), or -1
 };

@@ -68,28 +68,25 @@ void Runtime::Destroy(Component* component, float delay) {
 }
 
 void Runtime::CollectPostOrder(Object& object, std::vector<Object*>& out) {
+  if (object.destroyed_) return;
   for (Object* child : object.children_) CollectPostOrder(*child, out);
   out.push_back(&object);
 }
 
 void Runtime::DestroyNow(Object& object) {
   if (object.destroyed_) return;
-  std::vector<Object*> doomed;
-  CollectPostOrder(object, doomed);
-  // Children first; on each object OnDisable (when it was running) then OnDestroy.
-  for (Object* o : doomed) {
-    o->destroyed_ = true;
-    StopRoutinesOfObject(*o);
-    for (std::size_t i = 0; i < o->components_.size(); ++i) {
-      Component& c = *o->components_[i];
-      if (c.destroyed_) continue;
-      const bool wasRunning = c.woken_ && c.IsActiveAndEnabled();
-      c.destroyed_ = true;
-      if (wasRunning) c.OnDisable();
-      if (c.woken_) c.OnDestroy();
-    }
+  // Children first; on each object OnDisable on every running component, then OnDestroy
+  // on every component that woke. A handler that hangs a new child on a doomed object
+  // only adds to the work: keep collecting until the whole tree is gone.
+  std::vector<Object*> all;
+  for (;;) {
+    std::vector<Object*> doomed;
+    CollectPostOrder(object, doomed);
+    if (doomed.empty()) break;
+    for (Object* o : doomed) DestroyObjectComponents(*o);
+    all.insert(all.end(), doomed.begin(), doomed.end());
   }
-  for (Object* o : doomed) {
+  for (Object* o : all) {
     for (auto& c : o->components_) c->token_.reset();
     o->token_.reset();
   }
@@ -99,12 +96,36 @@ void Runtime::DestroyNow(Object& object) {
   }
 }
 
+void Runtime::DestroyObjectComponents(Object& object) {
+  object.destroyed_ = true;
+  StopRoutinesOfObject(object);
+  // Index loops and a count taken first: handlers may add components (they never wake).
+  const std::size_t count = object.components_.size();
+  std::vector<Component*> dying;
+  for (std::size_t i = 0; i < count; ++i) {
+    Component& c = *object.components_[i];
+    if (c.destroyed_) continue;
+    c.destroyed_ = true;
+    dying.push_back(&c);
+  }
+  for (Component* c : dying) {
+    if (!c->live_) continue;
+    c->live_ = false;
+    c->OnDisable();
+  }
+  for (Component* c : dying) {
+    if (c->woken_) c->OnDestroy();
+  }
+}
+
 void Runtime::DestroyComponentNow(Component& component) {
   if (component.destroyed_) return;
-  const bool wasRunning = component.woken_ && component.IsActiveAndEnabled();
   component.destroyed_ = true;
   StopAllRoutines(component);
-  if (wasRunning) component.OnDisable();
+  if (component.live_) {
+    component.live_ = false;
+    component.OnDisable();
+  }
   if (component.woken_) component.OnDestroy();
   component.token_.reset();
 }
@@ -143,6 +164,12 @@ void Runtime::RunDestroys() {
 }
 
 void Runtime::RemoveDeadObjects() {
+  // Drop the timed calls and routine drivers of the dead first, so no coroutine frame
+  // outlives the component it belongs to.
+  calls_.erase(std::remove_if(calls_.begin(), calls_.end(), [](const auto& c) { return c->cancelled || !c->owner; }),
+               calls_.end());
+  runners_.erase(std::remove_if(runners_.begin(), runners_.end(), [](const auto& r) { return r->stopped || !r->owner; }),
+                 runners_.end());
   for (auto& o : objects_) {
     if (o->destroyed_) continue;
     auto& comps = o->components_;
@@ -155,6 +182,10 @@ void Runtime::RemoveDeadObjects() {
 // ---------------------------------------------------------------- lifecycle
 
 void Runtime::ComponentAttached(Component& component) {
+  if (component.owner_->destroyed_) {
+    component.destroyed_ = true;  // added to a dying object: never wakes
+    return;
+  }
   if (!component.owner_->ActiveInHierarchy()) return;  // wakes when its object becomes active
   if (InBuilder()) {
     pendingWakes_.emplace_back(&component);
@@ -167,13 +198,27 @@ void Runtime::WakeComponent(Component& component) {
   if (component.woken_ || component.destroyed_) return;
   component.woken_ = true;
   component.Wake();
-  if (component.enabled_ && component.IsActiveAndEnabled() && !component.destroyed_) {
+  SyncEnabledState(component);
+}
+
+void Runtime::SyncEnabledState(Component& component) {
+  // One flag per component makes OnEnable and OnDisable strictly alternate, however the
+  // handlers nest (an OnEnable that adds a component or disables its own object).
+  const bool shouldRun = component.woken_ && !component.destroyed_ && component.IsActiveAndEnabled();
+  if (shouldRun == component.live_) return;
+  component.live_ = shouldRun;
+  if (shouldRun) {
+    QueueStart(component);
     component.OnEnable();
-    if (!component.started_ && !component.startQueued_) {
-      component.startQueued_ = true;
-      pendingStarts_.emplace_back(&component);
-    }
+  } else {
+    component.OnDisable();
   }
+}
+
+void Runtime::QueueStart(Component& component) {
+  if (component.started_ || component.startQueued_) return;
+  component.startQueued_ = true;
+  pendingStarts_.emplace_back(&component);
 }
 
 void Runtime::FlushWakes() {
@@ -195,47 +240,26 @@ void Runtime::RunBuilder(const std::function<void()>& build) {
 }
 
 void Runtime::ObjectBecameActive(Object& object) {
+  // Index loop: a Wake or OnEnable may add components to this object.
   for (std::size_t i = 0; i < object.components_.size(); ++i) {
     Component& c = *object.components_[i];
     if (c.destroyed_) continue;
-    if (!c.woken_) {
-      if (InBuilder()) {
-        pendingWakes_.emplace_back(&c);
-      } else {
-        WakeComponent(c);
-      }
-      continue;
-    }
-    if (!c.enabled_) continue;
-    c.OnEnable();
-    if (!c.started_ && !c.startQueued_) {
-      c.startQueued_ = true;
-      pendingStarts_.emplace_back(&c);
+    if (c.woken_) {
+      SyncEnabledState(c);
+    } else if (InBuilder()) {
+      pendingWakes_.emplace_back(&c);
+    } else {
+      WakeComponent(c);
     }
   }
 }
 
 void Runtime::ObjectBecameInactive(Object& object) {
   StopRoutinesOfObject(object);
-  for (std::size_t i = 0; i < object.components_.size(); ++i) {
-    Component& c = *object.components_[i];
-    if (c.destroyed_ || !c.woken_ || !c.enabled_) continue;
-    c.OnDisable();
-  }
+  for (std::size_t i = 0; i < object.components_.size(); ++i) SyncEnabledState(*object.components_[i]);
 }
 
-void Runtime::ComponentEnabledChanged(Component& component) {
-  if (!component.woken_ || component.destroyed_ || !component.owner_->ActiveInHierarchy()) return;
-  if (component.enabled_) {
-    component.OnEnable();
-    if (!component.started_ && !component.startQueued_) {
-      component.startQueued_ = true;
-      pendingStarts_.emplace_back(&component);
-    }
-  } else {
-    component.OnDisable();
-  }
-}
+void Runtime::ComponentEnabledChanged(Component& component) { SyncEnabledState(component); }
 
 void Runtime::RunPendingStarts() {
   // Starts may create objects that need starting too: run until none is left.
@@ -291,6 +315,12 @@ void Runtime::LoadSceneNow(const std::string& name) {
     Log().warn("unknown scene: {}", name);
     return;
   }
+  if (inFrame_) {
+    // Tearing the scene down under a running frame would free objects it is walking.
+    Log().warn("scene {} requested during a frame; it loads at the end of the frame", name);
+    LoadScene(name);
+    return;
+  }
   // The previous scene's objects are gone (OnDestroy run) before the new ones wake.
   // Index loop: destroy handlers may create objects.
   for (std::size_t i = 0; i < objects_.size(); ++i) {
@@ -307,7 +337,12 @@ void Runtime::RunSceneLoad() {
   if (pendingScene_.empty()) return;
   const std::string name = pendingScene_;
   pendingScene_.clear();
+  inFrame_ = false;
   LoadSceneNow(name);
+  inFrame_ = true;
+  // Objects that destroyed themselves while the new scene woke (a second copy of a kept
+  // manager) go now, before they could start or take a step.
+  RunDestroys();
 }
 
 // ---------------------------------------------------------------- queries and layers
@@ -401,7 +436,10 @@ void Runtime::RunTimedCalls() {
   for (const auto& c : due) {
     if (c->cancelled || !c->owner) continue;
     if (c->period > 0.0f) {
-      c->due += c->period;  // at most once a frame; no catch-up
+      // At most once a frame and no catch-up: a call that fell a whole period behind
+      // (a period shorter than the frame) counts its next period from now.
+      c->due += c->period;
+      if (c->due <= now) c->due = now + c->period;
     } else {
       c->cancelled = true;
     }
@@ -523,6 +561,7 @@ void Runtime::Frame(float seconds) {
   clock_.time += scaled;
   clock_.frameCount += 1;
 
+  inFrame_ = true;
   for (auto& s : services_) s->BeginFrame();
   RunPendingStarts();
   RunFixedSteps(scaled);
@@ -534,6 +573,7 @@ void Runtime::Frame(float seconds) {
   for (auto& s : services_) s->LateFrame();
   RunDestroys();
   RunSceneLoad();
+  inFrame_ = false;
   for (auto& s : services_) s->EndFrame();
 }
 

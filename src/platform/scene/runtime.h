@@ -94,7 +94,7 @@ class Runtime {
   void RegisterScene(const std::string& name, SceneBuilder builder);
   // Loads at the end of the frame; the first request of a frame wins.
   void LoadScene(const std::string& name);
-  // Loads at once (start-up and tests).
+  // Loads at once (start-up and tests). Asked for during a frame, it acts as LoadScene.
   void LoadSceneNow(const std::string& name);
   [[nodiscard]] const std::string& SceneName() const { return sceneName_; }
   [[nodiscard]] bool HasScene(const std::string& name) const { return scenes_.count(name) > 0; }
@@ -181,6 +181,9 @@ class Runtime {
   };
 
   void WakeComponent(Component& component);
+  // Delivers OnEnable or OnDisable when the component's running state has changed.
+  void SyncEnabledState(Component& component);
+  void QueueStart(Component& component);
   void FlushWakes();
   void RunPendingStarts();
   void RunFixedSteps(float scaledSeconds);
@@ -189,6 +192,7 @@ class Runtime {
   void RunRoutines();
   void RunDestroys();
   void DestroyNow(Object& object);
+  void DestroyObjectComponents(Object& object);
   void DestroyComponentNow(Component& component);
   void CollectPostOrder(Object& object, std::vector<Object*>& out);
   void RemoveDeadObjects();
@@ -224,6 +228,7 @@ class Runtime {
   int screenWidth_ = 1280;
   int screenHeight_ = 720;
   bool quitRequested_ = false;
+  bool inFrame_ = false;  // between the top of Frame and the end of its scene load
 };
 
 // ---- Free functions on the current runtime, for game code.
