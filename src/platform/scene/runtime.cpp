@@ -33,6 +33,10 @@ bool Runtime::HasCurrent() { return current_ != nullptr; }
 // ---------------------------------------------------------------- objects
 
 Object* Runtime::CreateObject(const std::string& name, Object* parent) {
+  if (parent && parent->destroyed_) {
+    Log().warn("{}: parent {} is being destroyed; made a root instead", name, parent->Name());
+    parent = nullptr;
+  }
   auto made = std::make_unique<Object>(*this, name);
   Object* raw = made.get();
   raw->serial_ = nextSerial_++;
@@ -68,7 +72,6 @@ void Runtime::Destroy(Component* component, float delay) {
 }
 
 void Runtime::CollectPostOrder(Object& object, std::vector<Object*>& out) {
-  if (object.destroyed_) return;
   for (Object* child : object.children_) CollectPostOrder(*child, out);
   out.push_back(&object);
 }
@@ -76,17 +79,12 @@ void Runtime::CollectPostOrder(Object& object, std::vector<Object*>& out) {
 void Runtime::DestroyNow(Object& object) {
   if (object.destroyed_) return;
   // Children first; on each object OnDisable on every running component, then OnDestroy
-  // on every component that woke. A handler that hangs a new child on a doomed object
-  // only adds to the work: keep collecting until the whole tree is gone.
-  std::vector<Object*> all;
-  for (;;) {
-    std::vector<Object*> doomed;
-    CollectPostOrder(object, doomed);
-    if (doomed.empty()) break;
-    for (Object* o : doomed) DestroyObjectComponents(*o);
-    all.insert(all.end(), doomed.begin(), doomed.end());
-  }
-  for (Object* o : all) {
+  // on every component that woke. Handlers cannot hang new children on a dying object
+  // (CreateObject and SetParent refuse), so the tree collected here is the whole tree.
+  std::vector<Object*> doomed;
+  CollectPostOrder(object, doomed);
+  for (Object* o : doomed) DestroyObjectComponents(*o);
+  for (Object* o : doomed) {
     for (auto& c : o->components_) c->token_.reset();
     o->token_.reset();
   }
