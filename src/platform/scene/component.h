@@ -27,6 +27,7 @@
 // calls due; routines due; LateUpdate; destroys due; a requested scene load.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 
@@ -127,6 +128,8 @@ class Component {
   bool started_ = false;
   bool startQueued_ = false;
   bool live_ = false;            // OnEnable delivered and no OnDisable since
+  std::uint32_t callEpoch_ = 0;     // bumped by CancelInvoke(): older calls are dead
+  std::uint32_t routineEpoch_ = 0;  // bumped by StopAllRoutines(): older drivers are dead
   bool destroyed_ = false;       // OnDestroy has run; gone at the end of this destroy pass
   double destroyDue_ = -1.0;     // game time of a pending Destroy(component), or -1
 };
