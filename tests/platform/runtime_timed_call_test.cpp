@@ -30,6 +30,12 @@ class Caller : public platform::Component {
     journal_->push_back("chain");
     Invoke(&Caller::A, 0.0f);
   }
+  // A routine that cancels every call of its component, then schedules A.
+  platform::Routine CancelFromRoutine() {
+    co_await platform::NextFrame();
+    CancelInvoke();
+    Invoke(&Caller::A, 0.0f);
+  }
   void NoteFrame() { journal_->push_back("frame " + std::to_string(GetRuntime().GetClock().frameCount)); }
 
  private:
@@ -134,6 +140,13 @@ TEST_F(TimedCallTest, CallScheduledAfterCancelAllInTheSameCallbackSurvives) {
   EXPECT_EQ(Count("A"), 0);
   EXPECT_EQ(Count("B"), 1);
   EXPECT_EQ(Count("C"), 4);  // at 0.15, 0.25, 0.35 and 0.45 s
+}
+
+TEST_F(TimedCallTest, CancelAllInsideARoutineKeepsCallsItSchedulesAfter) {
+  caller->InvokeRepeating(&Caller::B, 0.0f, 0.05f);
+  caller->StartRoutine(caller->CancelFromRoutine());
+  Step(10);
+  EXPECT_THAT(journal, ElementsAre("B", "A"));
 }
 
 TEST_F(TimedCallTest, DelayZeroCallMadeInTheTimedCallPhaseRunsNextFrame) {
