@@ -70,9 +70,14 @@ void Transform::SetRotation(const Quat& q) {
   SetLocalRotation(parent ? glm::inverse(parent->GetTransform().Rotation()) * q : q);
 }
 
+bool Transform::WorldHintHolds(const Quat& world) const {
+  return worldEulerHintValid_ && std::fabs(glm::dot(world, worldEulerHintRotation_)) > 1.0f - 1e-6f;
+}
+
 Vec3 Transform::Euler() const {
   if (!owner_.Parent()) return LocalEuler();
-  return EulerFromQuat(Rotation());
+  const Quat world = Rotation();
+  return WorldHintHolds(world) ? worldEulerHint_ : EulerFromQuat(world);
 }
 
 void Transform::SetEuler(const Vec3& degrees) {
@@ -81,6 +86,9 @@ void Transform::SetEuler(const Vec3& degrees) {
     return;
   }
   SetRotation(QuatFromEuler(degrees));
+  worldEulerHint_ = Vec3(Wrap360(degrees.x), Wrap360(degrees.y), Wrap360(degrees.z));
+  worldEulerHintRotation_ = Rotation();
+  worldEulerHintValid_ = true;
 }
 
 Vec3 Transform::LossyScale() const {
@@ -98,11 +106,16 @@ void Transform::SetPosition2D(Vec2 p) { SetPosition(Vec3(p.x, p.y, Position().z)
 void Transform::RotateZ(float degrees) {
   const bool hinted = eulerHintValid_;
   const Vec3 hint = eulerHint_;
+  const bool worldHinted = owner_.Parent() && WorldHintHolds(Rotation());
   SetLocalRotation(localRotation_ * RotationZ(degrees));
+  // Turning about the own z axis after z/x/y Euler angles only moves the z angle.
   if (hinted) {
-    // Turning about the own z axis after z/x/y Euler angles only moves the z angle.
     eulerHint_ = Vec3(hint.x, hint.y, Wrap360(hint.z + degrees));
     eulerHintValid_ = true;
+  }
+  if (worldHinted) {
+    worldEulerHint_.z = Wrap360(worldEulerHint_.z + degrees);
+    worldEulerHintRotation_ = Rotation();
   }
 }
 

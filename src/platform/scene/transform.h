@@ -3,7 +3,10 @@
 // Local position (x, y, z), rotation (a quaternion) and scale (x, y, z); the world pose is
 // the product of the parent chain. Euler angles are degrees, applied z, then x, then y,
 // and read back in [0, 360). An Euler write is remembered, so a rotation written as
-// (180, 0, z) reads back as (180, 0, z) until the rotation is written some other way.
+// (180, 0, z) reads back as (180, 0, z) (local: until the local rotation is written some
+// other way; world: while the world rotation is still the one written). RotateZ keeps a
+// remembered write and moves only its z. Otherwise the angles are read off the rotation
+// with x in -90..90 (see EulerFromQuat).
 //
 // The game mirrors objects by a negative x scale and by 180 degree turns about x or y;
 // everything drawn or simulated uses the 2D projection of the world matrix (World2D), so
@@ -83,13 +86,17 @@ class Transform {
 
  private:
   void Touched() { ++version_; }
+  [[nodiscard]] bool WorldHintHolds(const Quat& world) const;
 
   Object& owner_;
   Vec3 localPosition_{0, 0, 0};
   Quat localRotation_{1, 0, 0, 0};
   Vec3 localScale_{1, 1, 1};
-  Vec3 eulerHint_{0, 0, 0};
+  Vec3 eulerHint_{0, 0, 0};  // the last local Euler write
   bool eulerHintValid_ = true;
+  Vec3 worldEulerHint_{0, 0, 0};       // the last world Euler write of a child
+  Quat worldEulerHintRotation_{1, 0, 0, 0};  // the world rotation that write produced
+  bool worldEulerHintValid_ = false;
   std::uint64_t version_ = 0;
 };
 
