@@ -254,3 +254,46 @@ TEST(AngleTest, HelpersWrapAndMoveTheShortWay) {
 }
 
 }  // namespace
+
+// Physics hands turns back about the world z axis; mirrored Euler readings must survive it
+// (a weapon held at (180, 0, z) reads its grip angle from z).
+TEST_F(PoseTest, TurnAboutWorldZKeepsMirroredEulerForm) {
+  struct Case {
+    Vec3 euler;
+    float turn;
+    Vec3 expected;
+  };
+  const Case cases[] = {
+      {{0, 0, 30}, 15, {0, 0, 45}},
+      {{180, 0, 30}, 15, {180, 0, 15}},
+      {{0, 180, 30}, 15, {0, 180, 15}},
+      {{180, 180, 30}, 15, {180, 180, 45}},
+  };
+  for (const Case& c : cases) {
+    Object* o = rt().CreateObject("weapon");
+    o->GetTransform().SetLocalEuler(c.euler);
+    const Vec2 before = o->GetTransform().World2D().ApplyVector({1, 0});
+    o->GetTransform().RotateAboutWorldZ(c.turn);
+    const Vec3 e = o->GetTransform().LocalEuler();
+    EXPECT_NEAR(e.x, c.expected.x, 1e-3f);
+    EXPECT_NEAR(e.y, c.expected.y, 1e-3f);
+    EXPECT_NEAR(e.z, c.expected.z, 1e-3f);
+    // What is drawn turned counter-clockwise by the turn.
+    const Vec2 after = o->GetTransform().World2D().ApplyVector({1, 0});
+    const float drawnTurn = std::atan2(before.x * after.y - before.y * after.x, glm::dot(before, after)) * platform::kRadToDeg;
+    EXPECT_NEAR(drawnTurn, c.turn, 1e-3f);
+  }
+}
+
+TEST_F(PoseTest, TurnAboutWorldZUnderMirroredParentTurnsTheDrawing) {
+  Object* root = rt().CreateObject("fighter");
+  root->GetTransform().SetLocalScale({-10, 10, 10});
+  Object* arm = rt().CreateObject("arm", root);
+  arm->GetTransform().SetLocalEuler({0, 0, 20});
+  const Vec2 before = arm->GetTransform().World2D().ApplyVector({1, 0});
+  arm->GetTransform().RotateAboutWorldZ(30);
+  const Vec2 after = arm->GetTransform().World2D().ApplyVector({1, 0});
+  const float drawnTurn = std::atan2(before.x * after.y - before.y * after.x, glm::dot(before, after)) * platform::kRadToDeg;
+  EXPECT_NEAR(drawnTurn, 30.0f, 1e-3f);
+  EXPECT_NEAR(arm->GetTransform().LocalEuler().z, 350.0f, 1e-3f);
+}

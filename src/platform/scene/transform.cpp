@@ -119,6 +119,31 @@ void Transform::RotateZ(float degrees) {
   }
 }
 
+void Transform::RotateAboutWorldZ(float degrees) {
+  // The world turn Rz(d) seen from the parent's frame: P^-1 * Rz(d) * P. For the parents
+  // the game builds (turns about z, 180 degree turns about x or y, mirroring scales) that
+  // is again a turn about z, by +d or -d.
+  float localTurn = degrees;
+  if (const Object* parent = owner_.Parent()) {
+    const glm::mat3 p(parent->GetTransform().LocalToWorld());
+    const glm::mat3 conjugated = glm::inverse(p) * glm::mat3_cast(RotationZ(degrees)) * p;
+    localTurn = std::atan2(conjugated[0][1], conjugated[0][0]) * kRadToDeg;
+  }
+  const bool hinted = eulerHintValid_;
+  const Vec3 hint = eulerHint_;
+  SetLocalRotation(RotationZ(localTurn) * localRotation_);
+  if (!hinted) return;
+  const bool flipX = std::fabs(hint.x - 180.0f) < 1e-3f;
+  const bool flipY = std::fabs(hint.y - 180.0f) < 1e-3f;
+  const bool plainX = flipX || std::fabs(hint.x) < 1e-3f;
+  const bool plainY = flipY || std::fabs(hint.y) < 1e-3f;
+  if (!plainX || !plainY) return;
+  // Rz(a) * Ry(y) * Rx(x) = Ry(y) * Rx(x) * Rz(+-a): one half turn about x or y flips a.
+  const float sign = (flipX != flipY) ? -1.0f : 1.0f;
+  eulerHint_ = Vec3(hint.x, hint.y, Wrap360(hint.z + sign * localTurn));
+  eulerHintValid_ = true;
+}
+
 Vec3 Transform::Right() const { return Rotation() * Vec3(1, 0, 0); }
 Vec3 Transform::Up() const { return Rotation() * Vec3(0, 1, 0); }
 

@@ -66,6 +66,11 @@ class Transform {
 
   // Turns the object about its own z axis by `degrees`.
   void RotateZ(float degrees);
+  // Turns what is drawn by `degrees` about the world z axis (counter-clockwise on screen),
+  // whatever reflections the parents carry; the position is left alone. This is how
+  // physics hands a body's turn back to its object: a local Euler reading of a mirrored
+  // rotation, (180, 0, z) or (0, 180, z), stays in that form with only z moving.
+  void RotateAboutWorldZ(float degrees);
 
   [[nodiscard]] Vec3 Right() const;  // rotation * (1, 0, 0)
   [[nodiscard]] Vec3 Up() const;     // rotation * (0, 1, 0)
