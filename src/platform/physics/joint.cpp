@@ -48,6 +48,11 @@ void Joint::SetEnableCollision(bool collide) {
   if (joint_) Rebuild();
 }
 
+Vec2 Joint::WorldAnchor() const {
+  if (!joint_) return GetTransform().World2D().Apply(anchor_);
+  return FromB2(OwnBodyIsA() ? joint_->GetAnchorA() : joint_->GetAnchorB());
+}
+
 RigidBody* Joint::AttachedBody() const { return Owner().Get<RigidBody>(); }
 
 void Joint::OnEnable() { Build(); }

@@ -56,6 +56,8 @@ class Joint : public Component {
   // The body this joint sits on (the object's RigidBody).
   [[nodiscard]] RigidBody* AttachedBody() const;
   [[nodiscard]] bool IsInWorld() const { return joint_ != nullptr; }
+  // The anchor on the own body in world units (the anchor's transform image while not in the world).
+  [[nodiscard]] Vec2 WorldAnchor() const;
 
   // ---- Engine side.
   // Rebuilds the Box2D joint from the configuration (after a body's frame changed).

@@ -66,7 +66,7 @@ float RigidBody::AngularVelocity() const {
 }
 
 void RigidBody::SetAngularVelocity(float degreesPerSecond) {
-  pendingAngularVelocity_ = degreesPerSecond * kDegToRad;
+  pendingAngularVelocity_ = (constraints_ & kFreezeRotation) ? 0.0f : degreesPerSecond * kDegToRad;
   if (body_) body_->SetAngularVelocity(pendingAngularVelocity_);
 }
 
@@ -231,6 +231,7 @@ void RigidBody::ApplyMass() {
 void RigidBody::ApplyConstraints() {
   if (!body_) return;
   const bool fixedRotation = (constraints_ & kFreezeRotation) != 0;
+  if (fixedRotation) body_->SetAngularVelocity(0.0f);
   if (body_->IsFixedRotation() != fixedRotation) {
     body_->SetFixedRotation(fixedRotation);
     ApplyMass();  // Box2D resets the mass data here
