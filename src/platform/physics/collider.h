@@ -67,6 +67,8 @@ class Collider : public Component {
   void OnOwnerParentChanged() override;
 
  protected:
+  Collider() { SkipFrameSteps(); }
+
   using Shape = std::variant<b2CircleShape, b2PolygonShape, b2EdgeShape>;
   // The collider's shapes in body coordinates, given the map from the object's local
   // space (offset not applied) to the body frame.

@@ -73,6 +73,8 @@ class Joint : public Component {
   void OnDestroy() override;
 
  protected:
+  Joint() { SkipFrameSteps(); }
+
   // Where the joint goes, in Box2D terms.
   struct Placement {
     b2Body* bodyA = nullptr;

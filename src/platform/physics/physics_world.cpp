@@ -244,8 +244,8 @@ int PhysicsWorld::ChooseSubsteps(float dt) const {
 
 void PhysicsWorld::WriteBodiesToTransforms() {
   if (!bodiesSorted_) SortBodiesByDepth();
-  for (RigidBody* b : bodies_) b->WriteToTransform();
-  for (RigidBody* b : bodies_) b->RecordTransformStamp();
+  RigidBody::ParentFrameCache cache;
+  for (RigidBody* b : bodies_) b->WriteToTransform(cache);
 }
 
 // ---------------------------------------------------------------- contacts

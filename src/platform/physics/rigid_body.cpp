@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include <glm/gtc/matrix_inverse.hpp>
+
 #include "platform/physics/body_pose.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/joint.h"
@@ -314,7 +316,7 @@ void RigidBody::SyncFromTransform() {
   }
 }
 
-void RigidBody::WriteToTransform() {
+void RigidBody::WriteToTransform(ParentFrameCache& cache) {
   if (!body_ || !body_->IsEnabled() || type_ == BodyType::Static) return;
   const Vec2 position = FromB2(body_->GetPosition());
   const float angle = body_->GetAngle();
@@ -331,23 +333,22 @@ void RigidBody::WriteToTransform() {
     const Vec3& p = t.LocalPosition();
     t.SetLocalPosition(Vec3(position.x, position.y, p.z));
     if (turn != 0.0f) t.SetLocalRotation(RotationZ(turn * kRadToDeg) * t.LocalRotation());
-    return;
+  } else {
+    // Under a parent: a world turn about z is a local turn the same way, or the other way
+    // when the parent is a reflection. Siblings share the parent's matrices.
+    const std::uint64_t parentStamp = physics_detail::ChainStamp(*parent);
+    if (cache.parent != parent || cache.stamp != parentStamp) {
+      cache.parent = parent;
+      cache.stamp = parentStamp;
+      cache.world = parent->GetTransform().LocalToWorld();
+      cache.inverse = glm::affineInverse(cache.world);
+      cache.reflected = cache.world[0][0] * cache.world[1][1] - cache.world[1][0] * cache.world[0][1] < 0.0f;
+    }
+    const float z = (cache.world * Vec4(t.LocalPosition(), 1.0f)).z;
+    t.SetLocalPosition(Vec3(cache.inverse * Vec4(position.x, position.y, z, 1.0f)));
+    if (turn != 0.0f) t.SetLocalRotation(RotationZ((cache.reflected ? -turn : turn) * kRadToDeg) * t.LocalRotation());
   }
-  // Under a parent: a world turn about z is a local turn the same way, or the other way
-  // when the parent is a reflection.
-  const Mat4 parentWorld = parent->GetTransform().LocalToWorld();
-  const Mat4 toParent = glm::inverse(parentWorld);
-  const Vec3 worldNow = Vec3(parentWorld * Vec4(t.LocalPosition(), 1.0f));
-  t.SetLocalPosition(Vec3(toParent * Vec4(position.x, position.y, worldNow.z, 1.0f)));
-  if (turn != 0.0f) {
-    const float parentDet = parentWorld[0][0] * parentWorld[1][1] - parentWorld[1][0] * parentWorld[0][1];
-    const float localTurn = parentDet < 0.0f ? -turn : turn;
-    t.SetLocalRotation(RotationZ(localTurn * kRadToDeg) * t.LocalRotation());
-  }
-}
-
-void RigidBody::RecordTransformStamp() {
-  if (body_) stamp_ = physics_detail::ChainStamp(Owner());
+  stamp_ = physics_detail::ChainStamp(Owner());
 }
 
 }  // namespace platform

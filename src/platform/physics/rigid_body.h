@@ -41,7 +41,7 @@ enum BodyConstraints : std::uint32_t {
 
 class RigidBody : public Component {
  public:
-  explicit RigidBody(BodyType type = BodyType::Dynamic) : type_(type) {}
+  explicit RigidBody(BodyType type = BodyType::Dynamic) : type_(type) { SkipFrameSteps(); }
   ~RigidBody() override;
 
   [[nodiscard]] BodyType Type() const { return type_; }
@@ -95,8 +95,16 @@ class RigidBody : public Component {
   void ApplyMass();
   // Fixed-step halves, see physics_world.h.
   void SyncFromTransform();
-  void WriteToTransform();
-  void RecordTransformStamp();
+  // The parent matrices shared by siblings during one write pass.
+  struct ParentFrameCache {
+    const Object* parent = nullptr;
+    std::uint64_t stamp = 0;
+    Mat4 world{1.0f};
+    Mat4 inverse{1.0f};
+    bool reflected = false;
+  };
+  // Bodies are written parents first, so a child sees its parent's new pose.
+  void WriteToTransform(ParentFrameCache& cache);
   [[nodiscard]] int Depth() const { return depth_; }
 
   void Wake() override;

@@ -111,6 +111,14 @@ class Component {
   void StopAllRoutines();
 
   [[nodiscard]] std::weak_ptr<LifeToken> Token() const { return token_; }
+  // False for engine components that have no Update, FixedUpdate or LateUpdate.
+  [[nodiscard]] bool HasFrameSteps() const { return frameSteps_; }
+
+ protected:
+  // Called from the constructor of an engine component that overrides none of Update,
+  // FixedUpdate and LateUpdate, so the frame loop passes it (and an object holding only
+  // such components) by.
+  void SkipFrameSteps() { frameSteps_ = false; }
 
  private:
   friend class Object;
@@ -126,6 +134,7 @@ class Component {
   bool woken_ = false;
   bool started_ = false;
   bool startQueued_ = false;
+  bool frameSteps_ = true;       // see SkipFrameSteps
   bool destroyed_ = false;       // OnDestroy has run; gone at the end of this destroy pass
   double destroyDue_ = -1.0;     // game time of a pending Destroy(component), or -1
 };

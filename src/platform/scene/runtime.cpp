@@ -74,6 +74,7 @@ void Runtime::CollectPostOrder(Object& object, std::vector<Object*>& out) {
 
 void Runtime::DestroyNow(Object& object) {
   if (object.destroyed_) return;
+  deadPending_ = true;
   std::vector<Object*> doomed;
   CollectPostOrder(object, doomed);
   // Children first; on each object OnDisable (when it was running) then OnDestroy.
@@ -101,6 +102,7 @@ void Runtime::DestroyNow(Object& object) {
 
 void Runtime::DestroyComponentNow(Component& component) {
   if (component.destroyed_) return;
+  deadPending_ = true;
   const bool wasRunning = component.woken_ && component.IsActiveAndEnabled();
   component.destroyed_ = true;
   StopAllRoutines(component);
@@ -143,9 +145,14 @@ void Runtime::RunDestroys() {
 }
 
 void Runtime::RemoveDeadObjects() {
+  if (!deadPending_) return;  // most frames destroy nothing
+  deadPending_ = false;
   for (auto& o : objects_) {
     if (o->destroyed_) continue;
     auto& comps = o->components_;
+    for (const auto& c : comps) {
+      if (c->destroyed_ && c->frameSteps_) --o->frameStepComponents_;
+    }
     comps.erase(std::remove_if(comps.begin(), comps.end(), [](const auto& c) { return c->destroyed_; }), comps.end());
   }
   objects_.erase(std::remove_if(objects_.begin(), objects_.end(), [](const auto& o) { return o->destroyed_; }),
@@ -490,10 +497,10 @@ void Runtime::RunUpdates(void (Component::*step)()) {
   const std::size_t count = objects_.size();  // objects made during the pass wait for the next frame
   for (std::size_t i = 0; i < count; ++i) {
     Object& o = *objects_[i];
-    if (o.destroyed_ || !o.activeInHierarchy_) continue;
+    if (o.destroyed_ || !o.activeInHierarchy_ || o.frameStepComponents_ == 0) continue;
     for (std::size_t k = 0; k < o.components_.size(); ++k) {
       Component& c = *o.components_[k];
-      if (!c.started_ || !c.enabled_ || c.destroyed_ || !o.activeInHierarchy_) continue;
+      if (!c.frameSteps_ || !c.started_ || !c.enabled_ || c.destroyed_ || !o.activeInHierarchy_) continue;
       (c.*step)();
     }
   }

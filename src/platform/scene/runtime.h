@@ -224,6 +224,7 @@ class Runtime {
   int screenWidth_ = 1280;
   int screenHeight_ = 720;
   bool quitRequested_ = false;
+  bool deadPending_ = false;  // something was destroyed since the last RemoveDeadObjects
 };
 
 // ---- Free functions on the current runtime, for game code.
