@@ -121,6 +121,14 @@ class Component {
   void StopAllRoutines();
 
   [[nodiscard]] std::weak_ptr<LifeToken> Token() const { return token_; }
+  // False for engine components that have no Update, FixedUpdate or LateUpdate.
+  [[nodiscard]] bool HasFrameSteps() const { return frameSteps_; }
+
+ protected:
+  // Called from the constructor of an engine component that overrides none of Update,
+  // FixedUpdate and LateUpdate, so the frame loop passes it (and an object holding only
+  // such components) by.
+  void SkipFrameSteps() { frameSteps_ = false; }
 
  private:
   friend class Object;
@@ -139,6 +147,7 @@ class Component {
   bool live_ = false;            // OnEnable delivered and no OnDisable since
   std::uint32_t callEpoch_ = 0;     // bumped by CancelInvoke(): older calls are dead
   std::uint32_t routineEpoch_ = 0;  // bumped by StopAllRoutines(): older drivers are dead
+  bool frameSteps_ = true;       // see SkipFrameSteps
   bool destroyed_ = false;       // OnDestroy has run; gone at the end of this destroy pass
   double destroyDue_ = -1.0;     // game time of a pending Destroy(component), or -1
 };

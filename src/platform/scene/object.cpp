@@ -98,6 +98,7 @@ void Object::MarkPersistent() { Root().persistent_ = true; }
 
 void Object::Attach(std::unique_ptr<Component> component) {
   component->owner_ = this;
+  if (component->frameSteps_) ++frameStepComponents_;
   Component& added = *component;
   components_.push_back(std::move(component));
   runtime_.ComponentAttached(added);

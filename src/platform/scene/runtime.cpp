@@ -175,6 +175,9 @@ void Runtime::RemoveDeadObjects() {
   for (auto& o : objects_) {
     if (o->destroyed_) continue;
     auto& comps = o->components_;
+    for (const auto& c : comps) {
+      if (c->destroyed_ && c->frameSteps_) --o->frameStepComponents_;
+    }
     comps.erase(std::remove_if(comps.begin(), comps.end(), [](const auto& c) { return c->destroyed_; }), comps.end());
   }
   objects_.erase(std::remove_if(objects_.begin(), objects_.end(), [](const auto& o) { return o->destroyed_; }),
@@ -559,10 +562,10 @@ void Runtime::RunUpdates(void (Component::*step)()) {
   const std::size_t count = objects_.size();  // objects made during the pass wait for the next frame
   for (std::size_t i = 0; i < count; ++i) {
     Object& o = *objects_[i];
-    if (o.destroyed_ || !o.activeInHierarchy_) continue;
+    if (o.destroyed_ || !o.activeInHierarchy_ || o.frameStepComponents_ == 0) continue;
     for (std::size_t k = 0; k < o.components_.size(); ++k) {
       Component& c = *o.components_[k];
-      if (!c.started_ || !c.enabled_ || c.destroyed_ || !o.activeInHierarchy_) continue;
+      if (!c.frameSteps_ || !c.started_ || !c.enabled_ || c.destroyed_ || !o.activeInHierarchy_) continue;
       (c.*step)();
     }
   }

@@ -239,8 +239,8 @@ class Runtime {
   int screenWidth_ = 1280;
   int screenHeight_ = 720;
   bool quitRequested_ = false;
-  bool inFrame_ = false;
-  bool anyDestroyed_ = false;  // something died since the last sweep of the dead  // between the top of Frame and the end of its scene load
+  bool inFrame_ = false;        // between the top of Frame and the end of its scene load
+  bool anyDestroyed_ = false;   // something died since the last sweep of the dead
 };
 
 // ---- Free functions on the current runtime, for game code.

@@ -129,6 +129,10 @@ void Transform::RotateAboutWorldZ(float degrees) {
     const glm::mat3 conjugated = glm::inverse(p) * glm::mat3_cast(RotationZ(degrees)) * p;
     localTurn = std::atan2(conjugated[0][1], conjugated[0][0]) * kRadToDeg;
   }
+  TurnInParentZ(localTurn);
+}
+
+void Transform::TurnInParentZ(float localTurn) {
   const bool hinted = eulerHintValid_;
   const Vec3 hint = eulerHint_;
   SetLocalRotation(RotationZ(localTurn) * localRotation_);

@@ -71,6 +71,10 @@ class Transform {
   // physics hands a body's turn back to its object: a local Euler reading of a mirrored
   // rotation, (180, 0, z) or (0, 180, z), stays in that form with only z moving.
   void RotateAboutWorldZ(float degrees);
+  // Turns the local rotation about the parent's z axis by `degrees` (premultiplies), with
+  // the same care for mirrored Euler readings. RotateAboutWorldZ works out this turn; the
+  // physics write-back, which already knows its parents' reflections, calls it directly.
+  void TurnInParentZ(float degrees);
 
   [[nodiscard]] Vec3 Right() const;  // rotation * (1, 0, 0)
   [[nodiscard]] Vec3 Up() const;     // rotation * (0, 1, 0)
