@@ -1,0 +1,21 @@
+#include "core/layers.h"
+
+#include "platform/physics/physics_world.h"
+#include "platform/scene/runtime.h"
+
+namespace game {
+
+void RegisterLayers(platform::Runtime& runtime) {
+  runtime.SetLayerName(kLayerDefault, "Default");
+  runtime.SetLayerName(kLayerIgnoreRaycast, "Ignore Raycast");
+  runtime.SetLayerName(kLayerGround, "Ground");
+  runtime.SetLayerName(kLayerPlayerLeft, "Player_L");
+  runtime.SetLayerName(kLayerPlayerRight, "Player_R");
+  runtime.SetLayerName(kLayerItem, "Item");
+
+  platform::PhysicsWorld& world = platform::PhysicsWorld::Of(runtime);
+  world.SetLayersCollide(kLayerPlayerLeft, kLayerPlayerLeft, false);
+  world.SetLayersCollide(kLayerPlayerRight, kLayerPlayerRight, false);
+}
+
+}  // namespace game

@@ -1,0 +1,45 @@
+// The game's physics layers and the tags of fighters and the ground, registered in one
+// place. Every subsystem places its objects on these layers and reads these tags.
+//
+//   index  name            what sits on it                         collides with
+//   0      Default         anything unassigned                     everything
+//   2      Ignore Raycast  items a fighter holds or wears           everything (a fighter's casts skip it)
+//   8      Ground          the arena floor and platforms           everything
+//   9      Player_L        every body part of a Left fighter        all but Player_L
+//   10     Player_R        every body part of a Right fighter       all but Player_R
+//   11     Item            placed items waiting to be taken up      everything
+//
+// A fighter's own parts never collide with each other (the hinge and fixed joints hold the
+// body together, and an arm rubbing the torso would shake it), and so fighters of one side
+// walk through each other instead of piling up; the two sides do collide.
+//
+// Tags: a fighter's root carries its side's target tag (the enemy search collects it);
+// the floor carries the ground tag (the landing sound).
+#pragma once
+
+#include <cstdint>
+
+namespace platform {
+class Runtime;
+}
+
+namespace game {
+
+inline constexpr int kLayerDefault = 0;
+inline constexpr int kLayerIgnoreRaycast = 2;
+inline constexpr int kLayerGround = 8;
+inline constexpr int kLayerPlayerLeft = 9;
+inline constexpr int kLayerPlayerRight = 10;
+inline constexpr int kLayerItem = 11;
+
+// Bit masks for casts (bit n selects layer n).
+inline constexpr std::uint32_t LayerBit(int layer) { return 1u << layer; }
+
+inline constexpr const char* kTagPlayerLeft = "Player_L";   // root of a Left fighter
+inline constexpr const char* kTagPlayerRight = "Player_R";  // root of a Right fighter
+inline constexpr const char* kTagGround = "Ground";         // the floor
+
+// Names the layers on the runtime and sets the physics collision matrix.
+void RegisterLayers(platform::Runtime& runtime);
+
+}  // namespace game

@@ -1,0 +1,155 @@
+#include "fighter/character_controller.h"
+
+#include "platform/scene/object.h"
+#include "platform/scene/runtime.h"
+#include "platform/time.h"
+
+namespace game {
+namespace {
+
+constexpr float kGravityScale = 6.0f;           // every part, at set-up
+constexpr float kPartScale = 10.0f;             // the parts' local scale; Right fighters mirror x
+constexpr float kHitSoundHoldSeconds = 3.0f;    // no second hit sound from this fighter meanwhile
+constexpr float kSpawnEffectSeconds = 1.0f;     // the side-change effect's life
+
+// Standard masses (kg) by kind: head, each upper arm, each lower arm, Body1, Body2.
+struct StandardMasses {
+  float head, upperArm, lowerArm, body1, body2;
+};
+constexpr StandardMasses kRagdollMasses{4, 3, 2, 10, 15};  // Ragdoll and Bone
+constexpr StandardMasses kBamboMasses{2, 3, 2, 6, 7};
+constexpr StandardMasses kAndroidMasses{14, 17, 14, 35, 52};
+
+void SetMass(const platform::Ref<platform::RigidBody>& rb, float kilograms) {
+  if (rb) rb->SetMass(kilograms);
+}
+
+}  // namespace
+
+void CharacterController::init() {
+  // 1. Walk-clip speed by body kind.
+  if (isAndroid) {
+    speedAnim = 0.34f;
+  } else if (isBambo) {
+    speedAnim = 0.38f;
+  } else if (isRagdoll || isBone) {
+    speedAnim = 0.35f;
+  }
+  // 2.
+  isHit = false;
+  // 3. Gravity.
+  for (const ObjectRef& part : body) {
+    if (!part) continue;
+    if (auto* rb = part->Get<platform::RigidBody>()) rb->SetGravityScale(kGravityScale);
+  }
+  // 4. The sixteen side broadcasts, once.
+  if (!isBattle) SubscribeToSideBroadcasts();
+  // 5.
+  isWeapon = false;
+  isBattle = true;
+  // 6. Facing: Left fighters keep the template's facing (right); Right ones mirror to face left.
+  if (isPlayer_Left) {
+    isFaceR = true;
+  } else {
+    for (const ObjectRef& part : body) {
+      if (part) part->GetTransform().SetLocalScale({-kPartScale, kPartScale, kPartScale});
+    }
+    isFaceR = false;
+  }
+  // 7. Rest pose: the rest clip's first pose, held.
+  if (anim) {
+    anim->Rewind();
+    anim->Play(kRestClip);
+    anim->SetSpeed(kRestClip, 0.0f);
+  }
+  // 8. Arm the item searches (the other side's handlers return at once).
+  WaitStab_L();
+  WaitStab_R();
+  WaitGun_L();
+  WaitGun_R();
+  WaitPet_L();
+  WaitPet_R();
+  WaitArmor_L();
+  WaitArmor_R();
+  WaitXmen_L();
+  WaitXmen_R();
+  WaitBomb_L();
+  WaitBomb_R();
+  WaitShiled_L();
+  WaitShiled_R();
+  // 9. The walking routines, made but not started.
+  Move_L = MoveLeft(legWait);
+  Move_R = MoveRight(legWait);
+  // 10. Join a battle that is already running.
+  if (BattleAlreadyRunning()) {
+    if (isPlayer_Left) {
+      Battle_L();
+    } else {
+      Battle_R();
+    }
+  }
+}
+
+void CharacterController::ResetVatLy() {
+  const StandardMasses* masses = nullptr;
+  if (isRagdoll || isBone) {
+    masses = &kRagdollMasses;
+  } else if (isBambo) {
+    masses = &kBamboMasses;
+  } else if (isAndroid) {
+    masses = &kAndroidMasses;
+  }
+  if (!masses) return;
+  SetMass(Head, masses->head);
+  SetMass(UpHandLeft, masses->upperArm);
+  SetMass(UpHandRight, masses->upperArm);
+  SetMass(LowerHandLeft, masses->lowerArm);
+  SetMass(LowerHandRight, masses->lowerArm);
+  SetMass(Body1, masses->body1);
+  SetMass(Body2, masses->body2);
+}
+
+void CharacterController::Spawn_Effect() {
+  if (!Body2) return;
+  const platform::Transform& at = Body2->GetTransform();
+  if (platform::Object* effect = Effect2.Instantiate(at.Position(), at.Rotation())) {
+    GetRuntime().Destroy(effect, kSpawnEffectSeconds);
+  }
+}
+
+platform::Routine CharacterController::MoveLeft(float seconds) {
+  for (;;) {
+    co_await platform::Wait(seconds);
+    platform::Transform& root = GetTransform();
+    platform::Vec3 p = root.Position();
+    p.x -= speed * platform::Time::DeltaTime();
+    root.SetPosition(p);
+  }
+}
+
+platform::Routine CharacterController::MoveRight(float seconds) {
+  for (;;) {
+    co_await platform::Wait(seconds);
+    platform::Transform& root = GetTransform();
+    platform::Vec3 p = root.Position();
+    p.x += speed * platform::Time::DeltaTime();
+    root.SetPosition(p);
+  }
+}
+
+void CharacterController::HitSoundOn() { Invoke(&CharacterController::WaitHit, kHitSoundHoldSeconds); }
+
+void CharacterController::Die() {
+  if (isDie) return;
+  isDie = true;
+}
+
+// ---- Calls into the gameplay scene's GameManager.
+// GameManager (sandbox play) is not in this tree yet: until it is, there is nothing to
+// subscribe to and no battle to join, which is what an absent manager means anyway.
+
+void CharacterController::SubscribeToSideBroadcasts() {}
+
+bool CharacterController::BattleAlreadyRunning() const { return false; }
+
+}  // namespace game

@@ -1,0 +1,151 @@
+// CharacterController: one ragdoll fighter. It sits on the root of a fighter template; the
+// twelve body parts (each with a rigid body, a hinge joint, a sprite and a Blance) are its
+// children. Set-up runs once when the fighter starts: walk-clip speed by body kind, gravity,
+// the side broadcasts, mirroring of Right fighters, the rest pose, the first arming of the
+// item searches, the two walking routines, and joining a battle already running.
+//
+// All fields are public: every fighter behaviour (searches, battle loop, pick-ups, riding,
+// side change, death) reads and writes them. Operations that the battle loop, the searches,
+// the pick-ups and the death sequence fill in exist here as members that do what set-up and
+// the body parts need of them so far.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "core/data_armor.h"
+#include "core/data_magic.h"
+#include "core/template_ref.h"
+#include "platform/physics/fixed_joint.h"
+#include "platform/physics/rigid_body.h"
+#include "platform/render/clip_player.h"
+#include "platform/render/sprite_renderer.h"
+#include "platform/scene/component.h"
+#include "platform/scene/ref.h"
+#include "platform/scene/routine.h"
+
+namespace game {
+
+// Clip names of every fighter template's ClipPlayer.
+inline constexpr const char* kRestClip = "Idle";  // the standing pose (held at speed 0)
+inline constexpr const char* kWalkClip = "Walk";  // the legs' stride, looping
+
+class CharacterController : public platform::Component {
+ public:
+  using ObjectRef = platform::Ref<platform::Object>;
+  using BodyRef = platform::Ref<platform::RigidBody>;
+
+  // ---- Catalogues
+  std::shared_ptr<const DataArmor> dataArmor;                // pieces the fighter puts on itself
+  Data_Magic dataRagdoll, dataAndroid, dataBone, dataBambo;  // one skin per body kind (side change)
+
+  // ---- Body
+  std::vector<ObjectRef> body;               // the twelve part objects, in BodyPart order
+  BodyRef Head, Body1, Body2, Body3;         // head and torso, Body1 upper, Body3 lowest
+  BodyRef UpHandLeft, LowerHandLeft, UpHandRight, LowerHandRight;
+  BodyRef UpLegLeft, LowerLegLeft, UpLegRight, LowerLegRight;
+  platform::Ref<platform::SpriteRenderer> LegLeft, LegRight;  // the leg overlays
+  platform::Ref<platform::FixedJoint> joint1, joint2;         // fasten a held weapon (right, left lower arm)
+
+  // ---- Body kind (exactly one is true)
+  bool isRagdoll = false, isAndroid = false, isBambo = false, isBone = false;
+
+  // ---- Side, facing and battle geometry
+  bool isPlayer_Left = false;  // Left (green) side
+  bool isFaceR = false;        // faces right
+  float i = 1.0f;              // direction sign of the battle line-casts
+  std::uint32_t layer_L = 0;   // the Left side's layers (bit mask)
+  std::uint32_t layer_R = 0;   // the Right side's layers
+  float limitX1 = 0.0f;        // melee reach, world units
+  float limitX2 = 0.0f;        // ranged reach, world units
+  float force = 0.0f;          // strength of the lurch of a swing, physics force units
+
+  // ---- Held and worn items
+  bool isWeapon = false, isStabbing = false, isRanger = false, isArmor = false, isShield = false;
+  bool isPetMounts = false, isXmen = false, isBomb = false;
+  ObjectRef stabbing, ranged, petMounts;
+  ObjectRef pointStabb_1, pointRanged_Type1;  // grip points
+  bool isDouble = false, isBookMagic = false;
+  ObjectRef bookMagic;                   // the fighter's own book object
+  platform::Ref<platform::Component> book;  // the book's BookMagic component
+  int LayerIgnoreRaycast = 0;            // layer given to held items
+  bool breakHand = false;                // an arm part is lost
+
+  // ---- Movement and animation
+  float speed = 2.0f;    // one walking step moves the root by speed x frame time (world units)
+  float legWait = 0.5f;  // seconds between walking steps
+  platform::Ref<platform::ClipPlayer> anim;
+  float speedAnim = 0.0f;  // playback speed of the walk clip
+  platform::Routine Move_L, Move_R;
+
+  // ---- Item searches
+  std::vector<ObjectRef> listStabbing, listGun, listArmor, listShiled, listXmen, listBomb, listPet;
+  int closestStabbIndex = 0, closestGunIndex = 0, closestArmorIndex = 0, closestShiledIndex = 0;
+  int closestXmenIndex = 0, closestBombIndex = 0, closestPetIndex = 0;
+
+  // ---- Battle state
+  bool isBattle = false, isAttack = false, isDected = false, isHit = false, isIce = false;
+  bool HaveL = false, HaveR = false;
+  std::vector<ObjectRef> playerL, playerR;
+  int closestStabbIndex2 = 0, closestStabbIndex3 = 0;
+  float speed_Stabbing = 1.0f;   // seconds from a swing's recovery to the loop's restart
+  float speed_Stabbing2 = 1.0f;  // seconds to a swing's follow-up
+
+  // ---- Health, death and effects
+  bool isHealAll = false;  // the bleed-out of all parts has started
+  bool isDie = false;
+  ObjectRef Effect1;       // effect switched by the magic book
+  TemplateRef Effect2;     // the side-change effect
+
+  void Start() override { init(); }
+
+  // Set-up, once, when the fighter starts.
+  void init();
+  // Standard masses of the head, arms and upper torso for the body kind (kg).
+  void ResetVatLy();
+  // The side-change effect at Body2, removed 1 s later.
+  void Spawn_Effect();
+
+  // Walking routines of period `seconds`, made but not started.
+  platform::Routine MoveLeft(float seconds);
+  platform::Routine MoveRight(float seconds);
+
+  // Hit-sound throttle: isHit clears 3 s after a hit sound.
+  void HitSoundOn();
+  void WaitHit() { isHit = false; }
+
+  // ---- Battle start of each side (filled by the battle loop).
+  void Battle_L() {}
+  void Battle_R() {}
+  // ---- Find handlers of the item searches (filled by the searches).
+  void WaitStab_L() {}
+  void WaitStab_R() {}
+  void WaitGun_L() {}
+  void WaitGun_R() {}
+  void WaitArmor_L() {}
+  void WaitArmor_R() {}
+  void WaitShiled_L() {}
+  void WaitShiled_R() {}
+  void WaitPet_L() {}
+  void WaitPet_R() {}
+  void WaitXmen_L() {}
+  void WaitXmen_R() {}
+  void WaitBomb_L() {}
+  void WaitBomb_R() {}
+  // ---- Death and limb loss (the full sequence comes with limb loss; so far death only marks).
+  void Die();
+  void Break_UpHand_L() {}
+  void Break_LowHand_L() {}
+  void Break_UpLeg_L() {}
+  void Break_LowLeg_L() {}
+  void Break_UpHand_R() {}
+  void Break_LowHand_R() {}
+  void Break_UpLeg_R() {}
+  void Break_LowLeg_R() {}
+
+ private:
+  void SubscribeToSideBroadcasts();
+  [[nodiscard]] bool BattleAlreadyRunning() const;
+};
+
+}  // namespace game

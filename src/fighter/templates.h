@@ -1,0 +1,33 @@
+// The eight fighter templates, Ragdoll_Xanh_L ... Bone_Do_R (the catalogue's fighter
+// entries), their effect templates and their clip property "targetRotation".
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "core/data_magic.h"
+#include "fighter/fighter_art.h"
+
+namespace platform {
+class Runtime;
+}
+
+namespace game {
+
+// World units per sheet pixel: 100 pixels per unit on the sheet, parts scaled by 10.
+inline constexpr float kFighterPartScale = 10.0f;
+inline constexpr float kWorldUnitsPerSheetPixel = kFighterPartScale / kFighterPixelsPerUnit;  // 0.1
+
+void RegisterFighterTemplates(platform::Runtime& runtime);
+
+// The object name of a piece in a fighter ("Head", "UpHandLeft", "LegRight"); the clips aim
+// at the parts by these names.
+[[nodiscard]] std::string_view PieceNameOf(FighterPiece piece);
+
+// "Ragdoll_Xanh_L", "Ragdoll_Do_R", ... : the catalogue's name of a kind and side.
+[[nodiscard]] std::string FighterTemplateName(FighterKind kind, bool leftSide);
+// The kind's skin: each of the 28 references names a piece of the kind's sheet as
+// "<sheet path>#<piece>", e.g. "sprites/fighters/bone_right.xpm#LegLeft".
+[[nodiscard]] Data_Magic FighterSkin(FighterKind kind);
+
+}  // namespace game
