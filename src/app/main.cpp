@@ -9,8 +9,11 @@
 
 #include "core/game_setup.h"
 #include "platform/backend/headless_backend.h"
+#include "platform/backend/sdl_backend.h"
+#include "platform/engine.h"
 #include "platform/log.h"
 #include "platform/random.h"
+#include "platform/render/render_test_scene.h"
 #include "platform/scene/runtime.h"
 
 namespace {
@@ -27,6 +30,7 @@ std::string DefaultDataDir() {
 int main(int argc, char** argv) {
   CLI::App app{"limbclash: a 2D ragdoll battle sandbox"};
   bool headless = false;
+  bool offline = false;
   long long frames = 0;
   unsigned long long seed = 0;
   std::string dataDir;
@@ -36,6 +40,13 @@ int main(int argc, char** argv) {
   app.add_option("--seed", seed, "Seed of the game's random generator (0: from the clock)");
   app.add_option("--data-dir", dataDir, "Folder for stored settings (default: $XDG_DATA_HOME/limbclash)");
   app.add_option("--scene", scene, "Scene to open first");
+  std::string size = "1280x720";
+  bool fullscreen = false;
+  std::string screenshot;
+  app.add_option("--size", size, "Window size in pixels, WxH");
+  app.add_flag("--fullscreen", fullscreen, "Fill the whole screen");
+  app.add_option("--screenshot", screenshot, "Write frame N (--frames N, else the first) to this PNG, then exit");
+  app.add_flag("--offline", offline, "Report the network as not reachable");
   CLI11_PARSE(app, argc, argv);
 
   if (seed == 0) seed = static_cast<unsigned long long>(std::time(nullptr));
@@ -48,15 +59,42 @@ int main(int argc, char** argv) {
   std::filesystem::create_directories(runtime.DataDir(), ec);
   if (ec) platform::Log().warn("cannot create data folder {}: {}", runtime.DataDir(), ec.message());
 
+  platform::EngineOptions engine;
+  engine.openSoundDevice = !headless;
+  engine.offline = offline;
+  platform::InstallEngineServices(runtime, engine);
+  platform::RegisterRenderTestScene(runtime);
   game::RegisterGame(runtime);
   if (!runtime.HasScene(scene)) {
     platform::Log().error("unknown scene: {}", scene);
     return 2;
   }
 
-  std::unique_ptr<platform::Backend> backend = std::make_unique<platform::HeadlessBackend>();
-  if (!headless) platform::Log().warn("no window backend yet; running headless");
+  std::unique_ptr<platform::Backend> backend;
+  if (headless) {
+    if (!screenshot.empty()) platform::Log().warn("headless runs draw nothing; no screenshot");
+    backend = std::make_unique<platform::HeadlessBackend>();
+  } else {
+    const auto windowSize = platform::SdlBackend::ParseSize(size);
+    if (!windowSize) {
+      platform::Log().error("--size wants WxH, e.g. 1280x720, not {}", size);
+      return 2;
+    }
+    platform::SdlBackend::Options options;
+    options.width = windowSize->first;
+    options.height = windowSize->second;
+    options.fullscreen = fullscreen;
+    options.screenshotPath = screenshot;
+    options.screenshotFrame = frames > 0 ? frames : 1;
+    if (!screenshot.empty()) options.fixedFrameSeconds = 1.0f / 60.0f;  // the same frame every run
+    auto window = platform::SdlBackend::Create(runtime, options);
+    if (!window) return 3;
+    platform::ConnectBackend(runtime, *window);
+    backend = std::move(window);
+  }
   runtime.LoadSceneNow(scene);
   platform::RunMainLoop(runtime, *backend, frames);
+  platform::ReleaseWindowResources(runtime);
+  backend.reset();
   return 0;
 }

@@ -1,5 +1,7 @@
 #include "support/runtime_fixture.h"
 
+#include "platform/engine.h"
+
 #include <atomic>
 #include <cmath>
 #include <random>
@@ -26,6 +28,8 @@ RuntimeTest::RuntimeTest() : runtime_(std::make_unique<platform::Runtime>()) {
 }
 
 RuntimeTest::~RuntimeTest() { runtime_.reset(); }
+
+void RuntimeTest::InstallEngine() { platform::InstallEngineServices(*runtime_, platform::EngineOptions{}); }
 
 void RuntimeTest::Step(int frames) {
   for (int i = 0; i < frames; ++i) runtime_->Frame(kFrame);

@@ -31,6 +31,10 @@ class RuntimeTest : public ::testing::Test {
   RuntimeTest();
   ~RuntimeTest() override;
 
+  // Adds the engine services (input, interface, rendering, silent audio, stored settings
+  // in this test's data folder, device, physics), as the game runs with.
+  void InstallEngine();
+
   // Runs `frames` frames of kFrame seconds each.
   void Step(int frames = 1);
   // Runs frames until `done` holds or `maxFrames` ran; returns whether it held.

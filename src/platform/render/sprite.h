@@ -24,6 +24,9 @@ struct Sprite {
   // A sprite over the whole texture.
   static std::shared_ptr<Sprite> Whole(std::shared_ptr<Texture> texture, float pixelsPerUnit = 100.0f,
                                        Vec2 pivot = {0.5f, 0.5f});
+  // A sprite over `rect` of the texture (clipped to the texture).
+  static std::shared_ptr<Sprite> Create(std::shared_ptr<Texture> texture, PixelRect rect, Vec2 pivot = {0.5f, 0.5f},
+                                        float pixelsPerUnit = 100.0f, std::string name = {});
   // Size in world units.
   [[nodiscard]] Vec2 WorldSize() const {
     return {static_cast<float>(rect.width) / pixelsPerUnit, static_cast<float>(rect.height) / pixelsPerUnit};

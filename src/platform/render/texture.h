@@ -26,8 +26,10 @@ class Texture {
   // Loads an image file (XPM, SVG, PNG) from disk. A missing or unreadable file logs one
   // line and gives a small magenta placeholder; `ok` tells which.
   static std::shared_ptr<Texture> Load(const std::string& path, bool* ok = nullptr);
-  // The magenta stand-in for a missing picture.
+  // The magenta stand-in for a missing picture (8x8, opaque).
   static std::shared_ptr<Texture> Placeholder();
+  // Full path of a file under the game's assets folder ("sprites/crate.xpm").
+  [[nodiscard]] static std::string AssetPath(const std::string& relative);
 
   [[nodiscard]] int Width() const { return width_; }
   [[nodiscard]] int Height() const { return height_; }

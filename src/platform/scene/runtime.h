@@ -126,6 +126,8 @@ class Runtime {
     services_.push_back(std::move(made));
     return ref;
   }
+  // Every service, in the order added (the window backend draws them by DrawOrder).
+  [[nodiscard]] const std::vector<std::unique_ptr<Service>>& Services() const { return services_; }
   template <class T>
   [[nodiscard]] T* GetService() const {
     auto it = serviceIndex_.find(std::type_index(typeid(T)));

@@ -1,0 +1,104 @@
+#include "platform/audio/audio_synth.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
+namespace platform {
+
+namespace {
+
+constexpr float kTwoPi = 6.2831853f;
+
+// The synth's own noise source, so making sounds never moves the game's random numbers.
+class Noise {
+ public:
+  explicit Noise(std::uint32_t seed) : state_(seed) {}
+  float Next() {
+    state_ = state_ * 1664525u + 1013904223u;
+    return static_cast<float>(state_ >> 8) / 8388608.0f - 1.0f;
+  }
+
+ private:
+  std::uint32_t state_;
+};
+
+// One voice of a sound: a tone sweeping from `startHz` to `endHz` mixed with filtered
+// noise, under an attack-then-exponential-decay envelope.
+struct Voice {
+  float seconds = 0.1f;     // length
+  float startHz = 440.0f;   // tone pitch at the start
+  float endHz = 440.0f;     // and at the end
+  float tone = 1.0f;        // tone loudness 0..1
+  float noise = 0.0f;       // noise loudness 0..1
+  float noiseLowpass = 1.0f;// 0..1: 1 keeps all the hiss, small values keep only rumble
+  float attack = 0.002f;    // seconds to full loudness
+  float decay = 0.05f;      // seconds for the envelope to fall to 1/e
+  float delay = 0.0f;       // seconds of silence before it starts
+};
+
+void Render(std::vector<float>& out, const Voice& v, std::uint32_t seed, float gain = 1.0f) {
+  Noise noise(seed);
+  const int start = static_cast<int>(v.delay * AudioClip::kSampleRate);
+  const int count = static_cast<int>(v.seconds * AudioClip::kSampleRate);
+  if (out.size() < static_cast<std::size_t>(start + count)) out.resize(static_cast<std::size_t>(start + count), 0.0f);
+  float phase = 0.0f, filtered = 0.0f;
+  for (int i = 0; i < count; ++i) {
+    const float t = static_cast<float>(i) / AudioClip::kSampleRate;
+    const float along = static_cast<float>(i) / static_cast<float>(std::max(1, count - 1));
+    const float hz = v.startHz * std::pow(v.endHz / v.startHz, along);
+    phase += kTwoPi * hz / AudioClip::kSampleRate;
+    filtered += v.noiseLowpass * (noise.Next() - filtered);
+    const float envelope = std::min(1.0f, t / std::max(v.attack, 1e-4f)) * std::exp(-t / v.decay);
+    // Fade the last 5 ms so no sound ends in a click.
+    const float tail = std::min(1.0f, static_cast<float>(count - i) / (0.005f * AudioClip::kSampleRate));
+    const float sample = (v.tone * std::sin(phase) + v.noise * filtered) * envelope * tail * gain;
+    out[static_cast<std::size_t>(start + i)] += sample;
+  }
+}
+
+std::shared_ptr<AudioClip> Make(const char* name, std::initializer_list<Voice> voices, std::uint32_t seed,
+                                float peak = 0.8f) {
+  auto clip = std::make_shared<AudioClip>();
+  clip->name = name;
+  std::uint32_t s = seed;
+  for (const Voice& v : voices) Render(clip->samples, v, s++);
+  float loudest = 0.0f;
+  for (float x : clip->samples) loudest = std::max(loudest, std::fabs(x));
+  if (loudest > 0.0f) {
+    for (float& x : clip->samples) x *= peak / loudest;
+  }
+  return clip;
+}
+
+}  // namespace
+
+std::vector<std::shared_ptr<AudioClip>> SynthesizeGameClips() {
+  std::vector<std::shared_ptr<AudioClip>> clips;
+  //                     seconds startHz endHz tone noise lowpass attack decay delay
+  clips.push_back(Make("click", {{0.04f, 2200, 1800, 0.6f, 0.4f, 0.8f, 0.001f, 0.008f}}, 1, 0.6f));
+  clips.push_back(Make("battle", {{0.15f, 440, 440, 1, 0, 1, 0.005f, 0.1f},
+                                  {0.3f, 660, 660, 1, 0, 1, 0.005f, 0.15f, 0.12f}}, 2));
+  clips.push_back(Make("drop", {{0.12f, 220, 90, 1, 0.2f, 0.1f, 0.002f, 0.04f}}, 3));
+  clips.push_back(Make("pickup", {{0.1f, 900, 1500, 1, 0, 1, 0.002f, 0.05f}}, 4, 0.6f));
+  clips.push_back(Make("hit", {{0.12f, 160, 70, 0.8f, 0.6f, 0.3f, 0.001f, 0.03f}}, 5));
+  clips.push_back(Make("hit_metal", {{0.25f, 1250, 1180, 0.7f, 0.3f, 0.6f, 0.001f, 0.06f},
+                                     {0.25f, 1870, 1800, 0.4f, 0, 1, 0.001f, 0.04f}}, 6));
+  clips.push_back(Make("hit_wood", {{0.1f, 520, 380, 0.9f, 0.3f, 0.5f, 0.001f, 0.02f}}, 7));
+  clips.push_back(Make("thud", {{0.2f, 90, 45, 1, 0.4f, 0.05f, 0.002f, 0.05f}}, 8));
+  clips.push_back(Make("thud_metal", {{0.3f, 140, 60, 0.8f, 0.3f, 0.2f, 0.002f, 0.06f},
+                                      {0.2f, 900, 850, 0.3f, 0, 1, 0.001f, 0.05f}}, 9));
+  clips.push_back(Make("thud_wood", {{0.15f, 260, 150, 0.9f, 0.3f, 0.2f, 0.002f, 0.035f}}, 10));
+  clips.push_back(Make("step", {{0.08f, 120, 80, 0.5f, 0.6f, 0.15f, 0.003f, 0.02f}}, 11, 0.5f));
+  clips.push_back(Make("walk", {{0.08f, 120, 80, 0.5f, 0.6f, 0.15f, 0.003f, 0.02f},
+                                {0.08f, 110, 75, 0.5f, 0.6f, 0.15f, 0.003f, 0.02f, 0.25f},
+                                {0.25f, 100, 100, 0, 0, 1, 0.001f, 0.001f, 0.25f}}, 12, 0.5f));
+  clips.push_back(Make("shot", {{0.25f, 300, 60, 0.4f, 1, 0.9f, 0.0005f, 0.04f}}, 13));
+  clips.push_back(Make("blast", {{0.9f, 80, 30, 0.5f, 1, 0.08f, 0.005f, 0.25f},
+                                 {0.3f, 200, 60, 0, 1, 0.6f, 0.001f, 0.06f}}, 14, 0.9f));
+  clips.push_back(Make("swish", {{0.22f, 300, 900, 0, 1, 0.25f, 0.08f, 0.06f}}, 15, 0.5f));
+  // The walk loop is 0.5 s long: its silent third voice pads it to two steps' length.
+  return clips;
+}
+
+}  // namespace platform

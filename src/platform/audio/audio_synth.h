@@ -1,0 +1,22 @@
+// The game's sounds, made at start-up from noise and tones, so the repo carries no audio.
+//
+//   click      a short tick (buttons)            battle   a rising two-note call (Battle)
+//   drop       a soft low pop (a unit placed)     pickup   a bright blip (an item taken up)
+//   hit        a punchy flesh hit                 hit_metal / hit_wood: the android and bamboo kinds
+//   thud       a body part falling to the ground  thud_metal / thud_wood
+//   step       one footstep                       walk     a loop of two steps
+//   shot       a gunshot                          blast    an explosion
+//   swish      a blade through the air
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "platform/audio/audio_clip.h"
+
+namespace platform {
+
+// Every sound above, named as listed; the same samples on every run.
+std::vector<std::shared_ptr<AudioClip>> SynthesizeGameClips();
+
+}  // namespace platform

@@ -1,0 +1,46 @@
+#include "platform/engine.h"
+
+#include "platform/audio/audio_service.h"
+#include "platform/backend/sdl_backend.h"
+#include "platform/device/device.h"
+#include "platform/input/input.h"
+#include "platform/prefs/prefs_store.h"
+#include "platform/render/camera.h"
+#include "platform/render/render_service.h"
+#include "platform/scene/runtime.h"
+#include "platform/ui/ui_service.h"
+
+namespace platform {
+
+void InstallEngineServices(Runtime& runtime, const EngineOptions& options) {
+  // Input first, so it latches the frame's events before the interface reads them.
+  Input& input = runtime.AddService<Input>(runtime);
+  runtime.AddService<UiService>(runtime);
+  RenderService::Of(runtime);
+  runtime.AddService<AudioService>(options.openSoundDevice);
+  runtime.AddService<PrefsStore>(runtime.DataDir());
+  runtime.AddService<DeviceService>(options.offline);
+
+  Runtime* rt = &runtime;
+  input.SetPointerHooks(
+      [rt](Vec2 screen) {
+        const Camera* camera = Camera::Main(*rt);
+        if (!camera) return screen;
+        const Vec3 world = camera->ScreenToWorld(Vec3(screen.x, screen.y, 0.0f));
+        return Vec2(world.x, world.y);
+      },
+      [](Vec2) -> Object* { return nullptr; });
+}
+
+void ConnectBackend(Runtime& runtime, SdlBackend& backend) {
+  Runtime* rt = &runtime;
+  backend.AddEventListener([rt](const SDL_Event& event) {
+    if (auto* input = rt->GetService<Input>()) input->HandleEvent(event);
+  });
+}
+
+void ReleaseWindowResources(Runtime& runtime) {
+  if (auto* ui = runtime.GetService<UiService>()) ui->ReleaseGpu();
+}
+
+}  // namespace platform

@@ -1,0 +1,10 @@
+#include "platform/ui/image.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace platform {
+
+void Image::SetFillAmount(float amount) { fillAmount_ = std::isnan(amount) ? 0.0f : std::clamp(amount, 0.0f, 1.0f); }
+
+}  // namespace platform
