@@ -4,6 +4,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "platform/log.h"
 #include "sandbox/app_links.h"
@@ -17,6 +18,11 @@ using platform::Ref;
 
 void Show(const Ref<Object>& object, bool shown) {
   if (Object* live = object.Get()) live->SetActive(shown);
+}
+
+// A missing label changes nothing.
+void Write(const Ref<platform::Text>& label, std::string text) {
+  if (platform::Text* live = label.Get()) live->SetText(std::move(text));
 }
 
 // The eight broadcasts of a side, in the order a side removal empties them.
@@ -39,8 +45,8 @@ void PruneDead(std::vector<Ref<Object>>& list) {
 }  // namespace
 
 void GameController::Start() {
-  txtNumberObj_Left = textsLeft.start;
-  txtNumberObj_Right = textsRight.start;
+  Write(txtNumberObj_Left, textsLeft.start);
+  Write(txtNumberObj_Right, textsRight.start);
   app_links::SetInterstitialsAllowed(true);
   isRewardDragon = isReward_LightRed = isReward_LightBlue = isRewardTesla = isRewardStar = true;
   press_Dragon = press_LightRed = press_LightBlue = press_Tesla = press_Star = false;
@@ -55,7 +61,7 @@ void GameController::Start() {
 void GameController::AddUnit(Side side, Object* obj, std::int32_t amount) {
   std::int32_t& count = CountOf(side);
   count += amount;
-  LabelOf(side) = std::to_string(count);
+  Write(LabelOf(side), std::to_string(count));
   RosterOf(side).emplace_back(obj);
   // Counted again on this side: its next report from here counts once more.
   auto& reported = ReportedOf(side);
@@ -77,15 +83,15 @@ void GameController::RemoveUnit(Side side, Object* obj, std::int32_t amount) {
   std::int32_t& count = CountOf(side);
   count -= amount;
   if (count > 0) {
-    LabelOf(side) = std::to_string(count);
+    Write(LabelOf(side), std::to_string(count));
     return;
   }
-  LabelOf(side) = TextsOf(side).empty;
+  Write(LabelOf(side), TextsOf(side).empty);
   NotifiReset();
 }
 
 void GameController::RemoveSide(Side side) {
-  LabelOf(side) = TextsOf(side).cleared;
+  Write(LabelOf(side), TextsOf(side).cleared);
   if (GameManager* game = GameManager::Instance()) {
     for (platform::Signal GameManager::*broadcast : SideBroadcasts(side)) (game->*broadcast).Clear();
   }
@@ -128,7 +134,7 @@ void GameController::NotifiReset() {
   if (value_Left == 0 && value_Right >= 1) Show(panelRedWin, true);
 }
 
-void GameController::UpdateCoin() { txt_Coin = std::to_string(app_links::StoredCoin()); }
+void GameController::UpdateCoin() { Write(txt_Coin, std::to_string(app_links::StoredCoin())); }
 
 void GameController::CheckTextCoin() {
   if (app_links::StoredTextNew() == 1) {

@@ -21,6 +21,8 @@
 #include "core/singleton.h"
 #include "platform/scene/object.h"
 #include "platform/scene/ref.h"
+#include "platform/ui/button.h"
+#include "platform/ui/text.h"
 #include "sandbox/item_table.h"
 
 namespace game {
@@ -37,17 +39,16 @@ class GameController : public Singleton<GameController> {
   // ---- Rosters and counts
   std::vector<platform::Ref<platform::Object>> listObject_Left;   // every Left placement, in order
   std::vector<platform::Ref<platform::Object>> listObject_Right;  // every Right placement, in order
-  // Label texts of the two counts and of the coin balance; the gameplay panel draws them.
-  std::string txtNumberObj_Left;
-  std::string txtNumberObj_Right;
-  std::string txt_Coin;
+  platform::Ref<platform::Text> txtNumberObj_Left;   // shows the Left unit count
+  platform::Ref<platform::Text> txtNumberObj_Right;  // shows the Right unit count
+  platform::Ref<platform::Text> txt_Coin;            // shows the stored coin balance
   std::int32_t value_Left = 0;   // live Left units (may fall below 0 if reports outnumber placements)
   std::int32_t value_Right = 0;  // live Right units
   CountTexts textsLeft;
   CountTexts textsRight;
 
   // ---- Scene objects shown and hidden by the play
-  platform::Ref<platform::Object> btn_Battle;            // the Battle button, hidden while a battle runs
+  platform::Ref<platform::Button> btn_Battle;            // the Battle button, hidden while a battle runs
   platform::Ref<platform::Object> hand;                  // hand pointer shown by the win check in sandbox mode
   platform::Ref<platform::Object> panelGreenWin;         // Left (green) win panel
   platform::Ref<platform::Object> panelRedWin;           // Right (red) win panel
@@ -70,14 +71,14 @@ class GameController : public Singleton<GameController> {
   bool press_Dragon = false;
 
   // ---- Tutorial chain state (the tutorial work binds the buttons and hints)
-  std::vector<platform::Ref<platform::Object>> btnChose;           // category buttons
-  std::vector<platform::Ref<platform::Object>> btnItemCharacter;   // fighter buttons
-  std::vector<platform::Ref<platform::Object>> btnItemItemStabb;   // melee buttons
-  std::vector<platform::Ref<platform::Object>> btnItemItemRanger;  // ranged buttons
-  platform::Ref<platform::Object> btnBattle;
-  platform::Ref<platform::Object> btnXoaL;
-  platform::Ref<platform::Object> btnXoaR;
-  platform::Ref<platform::Object> btnReset;
+  std::vector<platform::Ref<platform::Button>> btnChose;           // category buttons
+  std::vector<platform::Ref<platform::Button>> btnItemCharacter;   // fighter buttons
+  std::vector<platform::Ref<platform::Button>> btnItemItemStabb;   // melee buttons
+  std::vector<platform::Ref<platform::Button>> btnItemItemRanger;  // ranged buttons
+  platform::Ref<platform::Button> btnBattle;
+  platform::Ref<platform::Button> btnXoaL;
+  platform::Ref<platform::Button> btnXoaR;
+  platform::Ref<platform::Button> btnReset;
   platform::Ref<platform::Object> hint1, hint2, hint3, hint4a, hint4b, hint4c, hint5a, hint5b, hint5c, hint6;
   std::int32_t spawnLeftHint = 0;        // 1 once the tutorial's Left fighter is placed
   std::int32_t spawnRightHint = 0;       // 1 once the tutorial's Right fighter is placed
@@ -146,7 +147,7 @@ class GameController : public Singleton<GameController> {
 
  private:
   std::int32_t& CountOf(Side side) { return side == Side::Left ? value_Left : value_Right; }
-  std::string& LabelOf(Side side) { return side == Side::Left ? txtNumberObj_Left : txtNumberObj_Right; }
+  platform::Ref<platform::Text>& LabelOf(Side side) { return side == Side::Left ? txtNumberObj_Left : txtNumberObj_Right; }
   const CountTexts& TextsOf(Side side) const { return side == Side::Left ? textsLeft : textsRight; }
   std::vector<platform::Ref<platform::Object>>& RosterOf(Side side) {
     return side == Side::Left ? listObject_Left : listObject_Right;

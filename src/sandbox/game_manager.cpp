@@ -91,7 +91,7 @@ void GameManager::Btn_Battle() {
   app_links::PlayBattleStart();
   ClearSelection();
   RemoveToppingObjects();
-  if (platform::Object* button = controller->btn_Battle.Get()) button->SetActive(false);
+  if (platform::Button* button = controller->btn_Battle.Get()) button->Owner().SetActive(false);
   isBattle = true;
   // Every Left subscriber runs before any Right one; each fire calls the subscribers it had
   // when it began.

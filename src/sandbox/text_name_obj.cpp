@@ -17,8 +17,13 @@ std::string ItemLabelText(std::string_view name, std::int32_t price, bool campai
 
 void TextNameObj::Content(std::string_view name, std::int32_t price) {
   const std::optional<bool> campaign = app_links::CampaignMode();
-  if (!campaign.has_value()) return;
-  txtName = ItemLabelText(name, price, *campaign);
+  platform::Text* label = txtName.Get();
+  if (!campaign.has_value() || !label) return;
+  label->SetText(ItemLabelText(name, price, *campaign));
+}
+
+void TextNameObj::ContentMain(std::string_view title) {
+  if (platform::Text* label = txtName.Get()) label->SetText(std::string(title));
 }
 
 }  // namespace game

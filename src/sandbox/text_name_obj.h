@@ -8,6 +8,8 @@
 #include <string_view>
 
 #include "platform/scene/component.h"
+#include "platform/scene/ref.h"
+#include "platform/ui/text.h"
 
 namespace game {
 
@@ -22,13 +24,13 @@ inline constexpr std::string_view kPriceAfter = " coins";
 
 class TextNameObj : public platform::Component {
  public:
-  std::string txtName;  // the label's text; the gameplay panel draws it
+  platform::Ref<platform::Text> txtName;  // the label's text component, set on the template
 
   // An item's name and price (coins), composed by the current mode. Without the
-  // switchboard that knows the mode, nothing is written.
+  // switchboard that knows the mode, or without a text component, nothing is written.
   void Content(std::string_view name, std::int32_t price);
   // A category title, the same in both modes.
-  void ContentMain(std::string_view title) { txtName = std::string(title); }
+  void ContentMain(std::string_view title);
 };
 
 }  // namespace game
