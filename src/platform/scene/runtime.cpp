@@ -611,29 +611,22 @@ void Runtime::Frame(float seconds) {
   for (auto& s : services_) s->EndFrame();
 }
 
-void Runtime::BroadcastAppPause(bool paused) {
+void Runtime::BroadcastToRunning(void (Component::*message)(bool), bool value) {
+  // Woken, enabled components on active objects hear it; objects made meanwhile do not.
   const std::size_t count = objects_.size();
   for (std::size_t i = 0; i < count; ++i) {
     Object& o = *objects_[i];
     if (o.destroyed_ || !o.activeInHierarchy_) continue;
     for (std::size_t k = 0; k < o.components_.size(); ++k) {
       Component& c = *o.components_[k];
-      if (c.woken_ && !c.destroyed_ && c.enabled_) c.OnAppPause(paused);
+      if (c.woken_ && !c.destroyed_ && c.enabled_) (c.*message)(value);
     }
   }
 }
 
-void Runtime::BroadcastAppFocus(bool focused) {
-  const std::size_t count = objects_.size();
-  for (std::size_t i = 0; i < count; ++i) {
-    Object& o = *objects_[i];
-    if (o.destroyed_ || !o.activeInHierarchy_) continue;
-    for (std::size_t k = 0; k < o.components_.size(); ++k) {
-      Component& c = *o.components_[k];
-      if (c.woken_ && !c.destroyed_ && c.enabled_) c.OnAppFocus(focused);
-    }
-  }
-}
+void Runtime::BroadcastAppPause(bool paused) { BroadcastToRunning(&Component::OnAppPause, paused); }
+
+void Runtime::BroadcastAppFocus(bool focused) { BroadcastToRunning(&Component::OnAppFocus, focused); }
 
 // ---------------------------------------------------------------- free functions
 

@@ -196,6 +196,7 @@ class Runtime {
   void RunTimedCalls();
   void RunRoutines();
   void RunDestroys();
+  void BroadcastToRunning(void (Component::*message)(bool), bool value);
   void DestroyNow(Object& object);
   void DestroyObjectComponents(Object& object);
   void DestroyComponentNow(Component& component);
