@@ -1,6 +1,7 @@
 #include "fighter/character_controller.h"
 
 #include "platform/scene/object.h"
+#include "sandbox/game_manager.h"
 #include "platform/scene/runtime.h"
 #include "platform/time.h"
 
@@ -144,12 +145,69 @@ void CharacterController::Die() {
   isDie = true;
 }
 
-// ---- Calls into the gameplay scene's GameManager.
-// GameManager (sandbox play) is not in this tree yet: until it is, there is nothing to
-// subscribe to and no battle to join, which is what an absent manager means anyway.
+// ---- The gameplay scene's GameManager (absent: nothing to subscribe to, no battle to join).
 
-void CharacterController::SubscribeToSideBroadcasts() {}
+void CharacterController::SubscribeToSideBroadcasts() {
+  GameManager* game = GameManager::Instance();
+  if (!game) return;
+  using C = CharacterController;
+  game->m_StartAction_L.Add(this, &C::Battle_L);
+  game->m_StartAction_R.Add(this, &C::Battle_R);
+  game->m_FindStab_L.Add(this, &C::WaitStab_L);
+  game->m_FindStab_R.Add(this, &C::WaitStab_R);
+  game->m_FindGun_L.Add(this, &C::WaitGun_L);
+  game->m_FindGun_R.Add(this, &C::WaitGun_R);
+  game->m_FindArmor_L.Add(this, &C::WaitArmor_L);
+  game->m_FindArmor_R.Add(this, &C::WaitArmor_R);
+  game->m_FindShile_L.Add(this, &C::WaitShiled_L);
+  game->m_FindShile_R.Add(this, &C::WaitShiled_R);
+  game->m_FindPet_L.Add(this, &C::WaitPet_L);
+  game->m_FindPet_R.Add(this, &C::WaitPet_R);
+  game->m_FindXmen_L.Add(this, &C::WaitXmen_L);
+  game->m_FindXmen_R.Add(this, &C::WaitXmen_R);
+  game->m_FindBomb_L.Add(this, &C::WaitBomb_L);
+  game->m_FindBomb_R.Add(this, &C::WaitBomb_R);
+}
 
-bool CharacterController::BattleAlreadyRunning() const { return false; }
+namespace {
+void ClearFindBroadcasts(GameManager& game, bool leftSide) {
+  if (leftSide) {
+    for (platform::Signal* s : {&game.m_FindStab_L, &game.m_FindGun_L, &game.m_FindArmor_L, &game.m_FindShile_L,
+                                &game.m_FindPet_L, &game.m_FindXmen_L, &game.m_FindBomb_L}) {
+      s->Clear();
+    }
+  } else {
+    for (platform::Signal* s : {&game.m_FindStab_R, &game.m_FindGun_R, &game.m_FindArmor_R, &game.m_FindShile_R,
+                                &game.m_FindPet_R, &game.m_FindXmen_R, &game.m_FindBomb_R}) {
+      s->Clear();
+    }
+  }
+}
+}  // namespace
+
+void CharacterController::Battle_L() {
+  GameManager* game = GameManager::Instance();
+  if (!game) return;
+  if (isPlayer_Left) {
+    game->m_StartAction_L.Clear();
+    isBattle = true;
+  }
+  ClearFindBroadcasts(*game, true);
+}
+
+void CharacterController::Battle_R() {
+  GameManager* game = GameManager::Instance();
+  if (!game) return;
+  if (!isPlayer_Left) {
+    game->m_StartAction_R.Clear();
+    isBattle = true;
+  }
+  ClearFindBroadcasts(*game, false);
+}
+
+bool CharacterController::BattleAlreadyRunning() const {
+  const GameManager* game = GameManager::Instance();
+  return game && game->isBattle;
+}
 
 }  // namespace game

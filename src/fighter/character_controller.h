@@ -114,9 +114,10 @@ class CharacterController : public platform::Component {
   void HitSoundOn();
   void WaitHit() { isHit = false; }
 
-  // ---- Battle start of each side (filled by the battle loop).
-  void Battle_L() {}
-  void Battle_R() {}
+  // ---- Battle start of each side: the own side's start broadcast and the side's find
+  // broadcasts are emptied; the battle loop itself comes with the battle behaviour.
+  void Battle_L();
+  void Battle_R();
   // ---- Find handlers of the item searches (filled by the searches).
   void WaitStab_L() {}
   void WaitStab_R() {}

@@ -10,7 +10,7 @@
 namespace game {
 namespace {
 
-constexpr float kSpacing = 4.5f;       // world units between fighters
+constexpr float kSpacing = 3.8f;       // world units between fighters
 constexpr float kFloorTop = -5.0f;     // y of the floor's surface
 constexpr float kViewHalfHeight = 9.0f;
 
