@@ -146,16 +146,10 @@ void Blance::Handle(FighterKind kind, PartGroup group, int damage, bool isLeftLi
   if (kind == FighterKind::Bone) Spawn_EffectSmall_Bombo(Effect_Bleed, Owner());
   healthy -= static_cast<float>(damage);
 
-  const Thresholds& limits = ThresholdsOf(kind, group);
-  Stage stage = Stage::None;
-  if (limits.wounded && healthy <= *limits.wounded && healthy > limits.broken) {
-    stage = Stage::Wounded;
-  } else if (healthy <= limits.broken) {
-    stage = Stage::Broken;
-  }
-  if (stage != Stage::None) {
+  const WoundStage stage = StageFor(kind, group, healthy);
+  if (stage != WoundStage::None) {
     const ActionList& actions =
-        kStageActions[static_cast<int>(kind)][stage == Stage::Broken ? 1 : 0][IsLimbGroup(group) ? 1 : 0];
+        kStageActions[static_cast<int>(kind)][stage == WoundStage::Broken ? 1 : 0][IsLimbGroup(group) ? 1 : 0];
     for (int n = 0; n < actions.count; ++n) {
       switch (actions.steps[n]) {
         case Action::Marks: PaintMarks(kind, group, stage, isLeftLimb); break;
@@ -169,8 +163,8 @@ void Blance::Handle(FighterKind kind, PartGroup group, int damage, bool isLeftLi
   if (kind != FighterKind::Bone && texture) texture->Apply();
 }
 
-void Blance::PaintMarks(FighterKind kind, PartGroup group, Stage stage, bool isLeftLimb) {
-  const bool broken = stage == Stage::Broken;
+void Blance::PaintMarks(FighterKind kind, PartGroup group, WoundStage stage, bool isLeftLimb) {
+  const bool broken = stage == WoundStage::Broken;
   if (texture) {
     const WoundColours colours{red1a, red2a, red3a};
     if (const PatternMarks* marks = PatternMarksOf(kind, group)) {

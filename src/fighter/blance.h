@@ -119,11 +119,10 @@ class Blance : public platform::Component, public IDamageable {
   void Update() override;
 
  private:
-  enum class Stage { None, Wounded, Broken };
   void HitSound(bool boneSilent);
   void Push(int force);
   void RunHandlerOfPart(int damage);
-  void PaintMarks(FighterKind kind, PartGroup group, Stage stage, bool isLeftLimb);
+  void PaintMarks(FighterKind kind, PartGroup group, WoundStage stage, bool isLeftLimb);
   void ShowKindEffect(FighterKind kind);
   void PlayHitSound(FighterKind kind);
 };

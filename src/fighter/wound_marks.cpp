@@ -147,6 +147,13 @@ const Thresholds& ThresholdsOf(FighterKind kind, PartGroup group) {
   return kThresholds[static_cast<int>(group)][K(kind)];
 }
 
+WoundStage StageFor(FighterKind kind, PartGroup group, float health) {
+  const Thresholds& limits = ThresholdsOf(kind, group);
+  if (limits.wounded && health <= *limits.wounded && health > limits.broken) return WoundStage::Wounded;
+  if (health <= limits.broken) return WoundStage::Broken;
+  return WoundStage::None;
+}
+
 const PatternMarks* PatternMarksOf(FighterKind kind, PartGroup group) {
   if (kind == FighterKind::Android) return &kAndroid[static_cast<int>(group)];
   if (kind == FighterKind::Ragdoll) return &kRagdoll[static_cast<int>(group)];

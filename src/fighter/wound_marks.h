@@ -42,6 +42,11 @@ struct Thresholds {
 };
 [[nodiscard]] const Thresholds& ThresholdsOf(FighterKind kind, PartGroup group);
 
+// The stage a health value puts a part in: wounded at or below W and above B, broken at or
+// below B, otherwise none. Derived afresh on every hit; never stored.
+enum class WoundStage { None, Wounded, Broken };
+[[nodiscard]] WoundStage StageFor(FighterKind kind, PartGroup group, float health);
+
 // Android and Ragdoll marks: a wound pattern (random reds, each shifted by 0 or 1 column to
 // the left, some pixels skipped) and a tear pattern (holes and reds, cut columns always clear).
 struct PatternMarks {
