@@ -4,6 +4,8 @@
 #include "platform/backend/sdl_backend.h"
 #include "platform/device/device.h"
 #include "platform/input/input.h"
+#include "platform/physics/collider.h"
+#include "platform/physics/physics_world.h"
 #include "platform/prefs/prefs_store.h"
 #include "platform/render/camera.h"
 #include "platform/render/render_service.h"
@@ -20,6 +22,7 @@ void InstallEngineServices(Runtime& runtime, const EngineOptions& options) {
   runtime.AddService<AudioService>(options.openSoundDevice);
   runtime.AddService<PrefsStore>(runtime.DataDir());
   runtime.AddService<DeviceService>(options.offline);
+  PhysicsWorld& physics = PhysicsWorld::Of(runtime);
 
   Runtime* rt = &runtime;
   input.SetPointerHooks(
@@ -29,7 +32,20 @@ void InstallEngineServices(Runtime& runtime, const EngineOptions& options) {
         const Vec3 world = camera->ScreenToWorld(Vec3(screen.x, screen.y, 0.0f));
         return Vec2(world.x, world.y);
       },
-      [](Vec2) -> Object* { return nullptr; });
+      // Topmost: nearest the camera (smallest world z); among equals the newest, and the
+      // colliders come in creation order.
+      [&physics](Vec2 world) -> Object* {
+        Object* best = nullptr;
+        float bestZ = 0.0f;
+        for (Collider* hit : physics.OverlapPoint(world, kAllLayers)) {
+          const float z = hit->GetTransform().Position().z;
+          if (!best || z <= bestZ) {
+            best = &hit->Owner();
+            bestZ = z;
+          }
+        }
+        return best;
+      });
 }
 
 void ConnectBackend(Runtime& runtime, SdlBackend& backend) {

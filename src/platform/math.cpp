@@ -47,20 +47,19 @@ Quat QuatFromEuler(const Vec3& degrees) {
 }
 
 Vec3 EulerFromQuat(const Quat& q) {
-  // Rotation matrix of R = Ry * Rx * Rz; read back x from m[2][1] (row 1, column 2).
+  // R = Ry * Rx * Rz. In row/column terms: R12 = -sin x, R10 = cos x sin z,
+  // R11 = cos x cos z, R02 = sin y cos x, R22 = cos y cos x. glm is column-major: m[col][row].
   const glm::mat3 m = glm::mat3_cast(glm::normalize(q));
-  // glm is column-major: m[col][row].
-  const float sinX = std::clamp(-m[2][1], -1.0f, 1.0f);
-  float x = std::asin(sinX);
+  const float cosX = std::sqrt(m[0][1] * m[0][1] + m[1][1] * m[1][1]);
+  const float x = std::atan2(-m[2][1], cosX);  // in [-90, 90]
   float y = 0.0f;
   float z = 0.0f;
-  if (std::fabs(sinX) < 0.9999f) {
+  if (cosX > 1e-6f) {
     y = std::atan2(m[2][0], m[2][2]);
     z = std::atan2(m[0][1], m[1][1]);
   } else {
-    // Gimbal lock: fold everything into y.
+    // Gimbal lock (x = +-90): only y -+ z is defined; fold it all into y.
     y = std::atan2(-m[0][2], m[0][0]);
-    z = 0.0f;
   }
   return Vec3(Wrap360(x * kRadToDeg), Wrap360(y * kRadToDeg), Wrap360(z * kRadToDeg));
 }

@@ -41,6 +41,9 @@ Quat Slerp(const Quat& a, const Quat& b, float t);
 Quat QuatFromEuler(const Vec3& degrees);
 
 // Euler angles (degrees, each in [0, 360)) of a rotation, in the order of QuatFromEuler.
+// x comes back from -90..90 (wrapped, so 0..90 or 270..360): angles written with x in
+// (-90, 90) read back unchanged, while a 180 degree turn about x reads as the same
+// rotation written (0, 180, z + 180). Transform remembers Euler writes for that case.
 Vec3 EulerFromQuat(const Quat& q);
 
 }  // namespace platform

@@ -2,6 +2,8 @@
 // upload per applied change.
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "platform/render/camera.h"
 #include "platform/render/render_service.h"
 #include "platform/render/sprite_renderer.h"
@@ -62,6 +64,25 @@ TEST(RenderTexture, XpmSheetLoadsWithTransparentNoneAndRowsFromTheBottom) {
   EXPECT_EQ(card->GetPixel(8, 8), Color::FromBytes(0x3C, 0xB4, 0xE6));
   EXPECT_EQ(card->GetPixel(3, 12), Color::FromBytes(0xF0, 0xC0, 0x30)) << "the mark is near the top";
   EXPECT_EQ(card->GetPixel(3, 3), Color::FromBytes(0x3C, 0xB4, 0xE6));
+}
+
+// Larger pictures are SVG: they load at the size the file gives, with their colours.
+TEST(RenderTexture, SvgPictureLoadsAtItsOwnSize) {
+  testing_support::TempDir dir;
+  const auto path = dir.Path() / "flag.svg";
+  {
+    std::ofstream out(path);
+    out << R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="20">)"
+        << R"(<rect x="0" y="0" width="20" height="20" fill="#30c040"/>)"
+        << R"(<rect x="20" y="0" width="20" height="20" fill="#d03030"/></svg>)";
+  }
+  bool ok = false;
+  auto flag = Texture::Load(path.string(), &ok);
+  ASSERT_TRUE(ok);
+  ASSERT_EQ(flag->Width(), 40);
+  ASSERT_EQ(flag->Height(), 20);
+  EXPECT_EQ(flag->GetPixel(5, 10), Color::FromBytes(0x30, 0xc0, 0x40));
+  EXPECT_EQ(flag->GetPixel(35, 10), Color::FromBytes(0xd0, 0x30, 0x30));
 }
 
 class RenderTextureScene : public testing_support::RuntimeTest {

@@ -18,15 +18,24 @@
 //  - Deactivating an object stops the step routines of its components (and of its
 //    children's). Timed calls go on while the object is inactive; they end only when the
 //    component is destroyed or cancels them.
-//  - Destroy (object or component) takes effect at the end of the frame: OnDisable (if it
-//    was active and enabled) then OnDestroy on every component that woke, children before
-//    parents; then every Ref to them reads empty.
+//  - OnEnable and OnDisable strictly alternate per component. Going down, a parent hears
+//    before its children; coming up too.
+//  - Destroy (object or component) takes effect at the end of the frame: objects go
+//    children before parents; on each object every running component gets OnDisable, then
+//    every component that woke gets OnDestroy (one that never woke gets neither); then
+//    every Ref to them reads empty. A destroy asked for by a destroy handler runs in the
+//    same frame. A destroy asked for while a loaded scene wakes runs right after the load,
+//    so a second copy of a kept manager never starts. An object created under a parent
+//    that is being destroyed becomes a root (with a warning).
 //
 // The frame, in order: pending Starts; the fixed steps due (FixedUpdate, then each
 // service's fixed step: physics and its contact events); pending Starts; Update; timed
-// calls due; routines due; LateUpdate; destroys due; a requested scene load.
+// calls due; routines due; LateUpdate; destroys due; a requested scene load. The game
+// clock moves once, at the top of the frame; inside FixedUpdate Time::DeltaTime reads the
+// fixed step while Time::Now still reads the frame's time.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 
@@ -83,7 +92,8 @@ class Component {
   // A call due in a frame runs in that frame's timed-call phase, by due time, then in the
   // order scheduled. A delay-0 call made during the timed-call phase runs next frame. A
   // repeating call runs at most once a frame and does not catch up a period shorter than
-  // the frame.
+  // the frame: once it is a whole period behind, its next period counts from now. A period
+  // of 0 or less acts as the shortest one (once a frame).
   template <class T>
   void Invoke(void (T::*method)(), float delay) {
     ScheduleCall(MethodKey::Of(method), [self = static_cast<T*>(this), method] { (self->*method)(); }, delay, 0.0f);
@@ -111,6 +121,14 @@ class Component {
   void StopAllRoutines();
 
   [[nodiscard]] std::weak_ptr<LifeToken> Token() const { return token_; }
+  // False for engine components that have no Update, FixedUpdate or LateUpdate.
+  [[nodiscard]] bool HasFrameSteps() const { return frameSteps_; }
+
+ protected:
+  // Called from the constructor of an engine component that overrides none of Update,
+  // FixedUpdate and LateUpdate, so the frame loop passes it (and an object holding only
+  // such components) by.
+  void SkipFrameSteps() { frameSteps_ = false; }
 
  private:
   friend class Object;
@@ -126,6 +144,10 @@ class Component {
   bool woken_ = false;
   bool started_ = false;
   bool startQueued_ = false;
+  bool live_ = false;            // OnEnable delivered and no OnDisable since
+  std::uint32_t callEpoch_ = 0;     // bumped by CancelInvoke(): older calls are dead
+  std::uint32_t routineEpoch_ = 0;  // bumped by StopAllRoutines(): older drivers are dead
+  bool frameSteps_ = true;       // see SkipFrameSteps
   bool destroyed_ = false;       // OnDestroy has run; gone at the end of this destroy pass
   double destroyDue_ = -1.0;     // game time of a pending Destroy(component), or -1
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/log.h"
 #include "platform/scene/runtime.h"
 
 namespace platform {
@@ -18,7 +19,10 @@ Object::Object(Runtime& runtime, std::string name) : runtime_(runtime), name_(st
 Object::~Object() = default;
 
 void Object::SetLayer(int layer) {
-  layer = std::clamp(layer, 0, 31);
+  if (layer < 0 || layer > 31) {
+    Log().warn("{}: layer {} out of 0..31, clamped", name_, layer);
+    layer = std::clamp(layer, 0, 31);
+  }
   if (layer == layer_) return;
   layer_ = layer;
   for (auto& c : components_) c->OnOwnerLayerChanged();
@@ -43,12 +47,21 @@ void Object::RefreshActiveInHierarchy(bool parentActive) {
   // Parents hear of the change before their children, on the way up and on the way down.
   if (now && !was) runtime_.ObjectBecameActive(*this);
   if (!now && was) runtime_.ObjectBecameInactive(*this);
-  for (Object* child : children_) child->RefreshActiveInHierarchy(now);
+  // A handler above may have changed this object's state or its children again: pass on
+  // the state as it stands now, by index since children may be added meanwhile.
+  for (std::size_t i = 0; i < children_.size(); ++i) children_[i]->RefreshActiveInHierarchy(activeInHierarchy_);
 }
 
 void Object::SetParent(Object* parent, bool keepWorldPose) {
-  if (parent == parent_ || parent == this) return;
-  if (parent && parent->IsChildOf(*this)) return;  // would make a cycle
+  if (parent == parent_ || parent == this || destroyed_) return;
+  if (parent && parent->IsChildOf(*this)) {
+    Log().warn("{}: cannot become a child of its own child {}", name_, parent->name_);
+    return;
+  }
+  if (parent && parent->destroyed_) {
+    Log().warn("{}: cannot become a child of the destroyed object {}", name_, parent->name_);
+    return;
+  }
   const Mat4 oldWorld = transform_.LocalToWorld();
   if (parent_) {
     auto& siblings = parent_->children_;
@@ -85,6 +98,7 @@ void Object::MarkPersistent() { Root().persistent_ = true; }
 
 void Object::Attach(std::unique_ptr<Component> component) {
   component->owner_ = this;
+  if (component->frameSteps_) ++frameStepComponents_;
   Component& added = *component;
   components_.push_back(std::move(component));
   runtime_.ComponentAttached(added);

@@ -145,6 +145,7 @@ class Object {
   bool destroyed_ = false;    // removed at the end of this destroy pass
   double destroyDue_ = -1.0;  // game time of a pending Destroy, or -1
   std::uint64_t serial_ = 0;
+  int frameStepComponents_ = 0;  // components with frame steps (see Component::SkipFrameSteps)
   Object* parent_ = nullptr;
   std::vector<Object*> children_;
   std::vector<std::unique_ptr<Component>> components_;

@@ -33,6 +33,10 @@ bool Runtime::HasCurrent() { return current_ != nullptr; }
 // ---------------------------------------------------------------- objects
 
 Object* Runtime::CreateObject(const std::string& name, Object* parent) {
+  if (parent && parent->destroyed_) {
+    Log().warn("{}: parent {} is being destroyed; made a root instead", name, parent->Name());
+    parent = nullptr;
+  }
   auto made = std::make_unique<Object>(*this, name);
   Object* raw = made.get();
   raw->serial_ = nextSerial_++;
@@ -74,21 +78,12 @@ void Runtime::CollectPostOrder(Object& object, std::vector<Object*>& out) {
 
 void Runtime::DestroyNow(Object& object) {
   if (object.destroyed_) return;
+  // Children first; on each object OnDisable on every running component, then OnDestroy
+  // on every component that woke. Handlers cannot hang new children on a dying object
+  // (CreateObject and SetParent refuse), so the tree collected here is the whole tree.
   std::vector<Object*> doomed;
   CollectPostOrder(object, doomed);
-  // Children first; on each object OnDisable (when it was running) then OnDestroy.
-  for (Object* o : doomed) {
-    o->destroyed_ = true;
-    StopRoutinesOfObject(*o);
-    for (std::size_t i = 0; i < o->components_.size(); ++i) {
-      Component& c = *o->components_[i];
-      if (c.destroyed_) continue;
-      const bool wasRunning = c.woken_ && c.IsActiveAndEnabled();
-      c.destroyed_ = true;
-      if (wasRunning) c.OnDisable();
-      if (c.woken_) c.OnDestroy();
-    }
-  }
+  for (Object* o : doomed) DestroyObjectComponents(*o);
   for (Object* o : doomed) {
     for (auto& c : o->components_) c->token_.reset();
     o->token_.reset();
@@ -99,12 +94,38 @@ void Runtime::DestroyNow(Object& object) {
   }
 }
 
+void Runtime::DestroyObjectComponents(Object& object) {
+  object.destroyed_ = true;
+  anyDestroyed_ = true;
+  StopRoutinesOfObject(object);
+  // Index loops and a count taken first: handlers may add components (they never wake).
+  const std::size_t count = object.components_.size();
+  std::vector<Component*> dying;
+  for (std::size_t i = 0; i < count; ++i) {
+    Component& c = *object.components_[i];
+    if (c.destroyed_) continue;
+    c.destroyed_ = true;
+    dying.push_back(&c);
+  }
+  for (Component* c : dying) {
+    if (!c->live_) continue;
+    c->live_ = false;
+    c->OnDisable();
+  }
+  for (Component* c : dying) {
+    if (c->woken_) c->OnDestroy();
+  }
+}
+
 void Runtime::DestroyComponentNow(Component& component) {
   if (component.destroyed_) return;
-  const bool wasRunning = component.woken_ && component.IsActiveAndEnabled();
   component.destroyed_ = true;
+  anyDestroyed_ = true;
   StopAllRoutines(component);
-  if (wasRunning) component.OnDisable();
+  if (component.live_) {
+    component.live_ = false;
+    component.OnDisable();
+  }
   if (component.woken_) component.OnDestroy();
   component.token_.reset();
 }
@@ -143,9 +164,20 @@ void Runtime::RunDestroys() {
 }
 
 void Runtime::RemoveDeadObjects() {
+  if (!anyDestroyed_) return;  // the usual frame: nothing to sweep
+  anyDestroyed_ = false;
+  // Drop the timed calls and routine drivers of the dead first, so no coroutine frame
+  // outlives the component it belongs to.
+  calls_.erase(std::remove_if(calls_.begin(), calls_.end(), [](const auto& c) { return !CallLive(*c); }),
+               calls_.end());
+  runners_.erase(std::remove_if(runners_.begin(), runners_.end(), [](const auto& r) { return !RunnerLive(*r); }),
+                 runners_.end());
   for (auto& o : objects_) {
     if (o->destroyed_) continue;
     auto& comps = o->components_;
+    for (const auto& c : comps) {
+      if (c->destroyed_ && c->frameSteps_) --o->frameStepComponents_;
+    }
     comps.erase(std::remove_if(comps.begin(), comps.end(), [](const auto& c) { return c->destroyed_; }), comps.end());
   }
   objects_.erase(std::remove_if(objects_.begin(), objects_.end(), [](const auto& o) { return o->destroyed_; }),
@@ -155,6 +187,11 @@ void Runtime::RemoveDeadObjects() {
 // ---------------------------------------------------------------- lifecycle
 
 void Runtime::ComponentAttached(Component& component) {
+  if (component.owner_->destroyed_) {
+    component.destroyed_ = true;  // added to a dying object: never wakes
+    anyDestroyed_ = true;
+    return;
+  }
   if (!component.owner_->ActiveInHierarchy()) return;  // wakes when its object becomes active
   if (InBuilder()) {
     pendingWakes_.emplace_back(&component);
@@ -167,13 +204,27 @@ void Runtime::WakeComponent(Component& component) {
   if (component.woken_ || component.destroyed_) return;
   component.woken_ = true;
   component.Wake();
-  if (component.enabled_ && component.IsActiveAndEnabled() && !component.destroyed_) {
+  SyncEnabledState(component);
+}
+
+void Runtime::SyncEnabledState(Component& component) {
+  // One flag per component makes OnEnable and OnDisable strictly alternate, however the
+  // handlers nest (an OnEnable that adds a component or disables its own object).
+  const bool shouldRun = component.woken_ && !component.destroyed_ && component.IsActiveAndEnabled();
+  if (shouldRun == component.live_) return;
+  component.live_ = shouldRun;
+  if (shouldRun) {
+    QueueStart(component);
     component.OnEnable();
-    if (!component.started_ && !component.startQueued_) {
-      component.startQueued_ = true;
-      pendingStarts_.emplace_back(&component);
-    }
+  } else {
+    component.OnDisable();
   }
+}
+
+void Runtime::QueueStart(Component& component) {
+  if (component.started_ || component.startQueued_) return;
+  component.startQueued_ = true;
+  pendingStarts_.emplace_back(&component);
 }
 
 void Runtime::FlushWakes() {
@@ -195,47 +246,26 @@ void Runtime::RunBuilder(const std::function<void()>& build) {
 }
 
 void Runtime::ObjectBecameActive(Object& object) {
+  // Index loop: a Wake or OnEnable may add components to this object.
   for (std::size_t i = 0; i < object.components_.size(); ++i) {
     Component& c = *object.components_[i];
     if (c.destroyed_) continue;
-    if (!c.woken_) {
-      if (InBuilder()) {
-        pendingWakes_.emplace_back(&c);
-      } else {
-        WakeComponent(c);
-      }
-      continue;
-    }
-    if (!c.enabled_) continue;
-    c.OnEnable();
-    if (!c.started_ && !c.startQueued_) {
-      c.startQueued_ = true;
-      pendingStarts_.emplace_back(&c);
+    if (c.woken_) {
+      SyncEnabledState(c);
+    } else if (InBuilder()) {
+      pendingWakes_.emplace_back(&c);
+    } else {
+      WakeComponent(c);
     }
   }
 }
 
 void Runtime::ObjectBecameInactive(Object& object) {
   StopRoutinesOfObject(object);
-  for (std::size_t i = 0; i < object.components_.size(); ++i) {
-    Component& c = *object.components_[i];
-    if (c.destroyed_ || !c.woken_ || !c.enabled_) continue;
-    c.OnDisable();
-  }
+  for (std::size_t i = 0; i < object.components_.size(); ++i) SyncEnabledState(*object.components_[i]);
 }
 
-void Runtime::ComponentEnabledChanged(Component& component) {
-  if (!component.woken_ || component.destroyed_ || !component.owner_->ActiveInHierarchy()) return;
-  if (component.enabled_) {
-    component.OnEnable();
-    if (!component.started_ && !component.startQueued_) {
-      component.startQueued_ = true;
-      pendingStarts_.emplace_back(&component);
-    }
-  } else {
-    component.OnDisable();
-  }
-}
+void Runtime::ComponentEnabledChanged(Component& component) { SyncEnabledState(component); }
 
 void Runtime::RunPendingStarts() {
   // Starts may create objects that need starting too: run until none is left.
@@ -291,6 +321,12 @@ void Runtime::LoadSceneNow(const std::string& name) {
     Log().warn("unknown scene: {}", name);
     return;
   }
+  if (inFrame_) {
+    // Tearing the scene down under a running frame would free objects it is walking.
+    Log().warn("scene {} requested during a frame; it loads at the end of the frame", name);
+    LoadScene(name);
+    return;
+  }
   // The previous scene's objects are gone (OnDestroy run) before the new ones wake.
   // Index loop: destroy handlers may create objects.
   for (std::size_t i = 0; i < objects_.size(); ++i) {
@@ -307,7 +343,12 @@ void Runtime::RunSceneLoad() {
   if (pendingScene_.empty()) return;
   const std::string name = pendingScene_;
   pendingScene_.clear();
+  inFrame_ = false;
   LoadSceneNow(name);
+  inFrame_ = true;
+  // Objects that destroyed themselves while the new scene woke (a second copy of a kept
+  // manager) go now, before they could start or take a step.
+  RunDestroys();
 }
 
 // ---------------------------------------------------------------- queries and layers
@@ -351,13 +392,24 @@ const std::string& Runtime::LayerName(int layer) const {
 }
 
 // ---------------------------------------------------------------- timed calls
+//
+// Cancelling all calls of a component bumps its call epoch: every call made before carries
+// the old epoch and is dead from then on, while a call made after (even inside the same
+// callback) carries the new one. That keeps CancelInvoke() O(1) with thousands of calls.
+
+bool Runtime::CallLive(const TimedCall& call) {
+  if (call.cancelled) return false;
+  const Component* owner = call.owner.Get();
+  return owner && owner->callEpoch_ == call.epoch;
+}
 
 void Runtime::ScheduleCall(Component& owner, const MethodKey& key, std::function<void()> call, float delay,
                            float period) {
   if (owner.destroyed_) return;
-  auto entry = std::make_shared<TimedCall>();
+  auto entry = std::make_unique<TimedCall>();
   entry->owner = Ref<Component>(&owner);
   entry->ownerRaw = &owner;
+  entry->epoch = owner.callEpoch_;
   entry->key = key;
   entry->call = std::move(call);
   entry->due = clock_.time + std::max(0.0f, delay);
@@ -366,11 +418,7 @@ void Runtime::ScheduleCall(Component& owner, const MethodKey& key, std::function
   calls_.push_back(std::move(entry));
 }
 
-void Runtime::CancelCalls(const Component& owner) {
-  for (auto& c : calls_) {
-    if (c->ownerRaw == &owner) c->cancelled = true;
-  }
-}
+void Runtime::CancelCalls(Component& owner) { ++owner.callEpoch_; }
 
 void Runtime::CancelCalls(const Component& owner, const MethodKey& key) {
   for (auto& c : calls_) {
@@ -379,78 +427,96 @@ void Runtime::CancelCalls(const Component& owner, const MethodKey& key) {
 }
 
 bool Runtime::HasCalls(const Component& owner) const {
-  return std::any_of(calls_.begin(), calls_.end(),
-                     [&](const auto& c) { return !c->cancelled && c->ownerRaw == &owner && c->owner; });
+  return std::any_of(calls_.begin(), calls_.end(), [&](const auto& c) { return c->ownerRaw == &owner && CallLive(*c); });
 }
 
 bool Runtime::HasCalls(const Component& owner, const MethodKey& key) const {
-  return std::any_of(calls_.begin(), calls_.end(), [&](const auto& c) {
-    return !c->cancelled && c->ownerRaw == &owner && c->key == key && c->owner;
-  });
+  return std::any_of(calls_.begin(), calls_.end(),
+                     [&](const auto& c) { return c->ownerRaw == &owner && c->key == key && CallLive(*c); });
 }
 
 void Runtime::RunTimedCalls() {
   const double now = clock_.time;
-  std::vector<std::shared_ptr<TimedCall>> due;
+  // Raw pointers are safe here: calls made by the callbacks only append to calls_, and
+  // nothing leaves it before the sweep at the end. Due time and order are copied so the
+  // sort does not chase pointers.
+  bool sweep = false;
+  dueCalls_.clear();
   for (const auto& c : calls_) {
-    if (!c->cancelled && c->due <= now && c->owner) due.push_back(c);
+    if (c->due > now) continue;
+    if (CallLive(*c)) {
+      dueCalls_.push_back({c->due, c->order, c.get()});
+    } else {
+      sweep = true;
+    }
   }
-  std::stable_sort(due.begin(), due.end(), [](const auto& a, const auto& b) {
-    return a->due != b->due ? a->due < b->due : a->order < b->order;
+  std::sort(dueCalls_.begin(), dueCalls_.end(), [](const DueCall& a, const DueCall& b) {
+    return a.due != b.due ? a.due < b.due : a.order < b.order;
   });
-  for (const auto& c : due) {
-    if (c->cancelled || !c->owner) continue;
+  for (const DueCall& entry : dueCalls_) {
+    TimedCall* c = entry.call;
+    if (!CallLive(*c)) continue;
     if (c->period > 0.0f) {
-      c->due += c->period;  // at most once a frame; no catch-up
+      // At most once a frame and no catch-up: a call that fell a whole period behind
+      // (a period shorter than the frame) counts its next period from now.
+      c->due += c->period;
+      if (c->due <= now) c->due = now + c->period;
     } else {
       c->cancelled = true;
+      sweep = true;
     }
     c->call();
   }
-  calls_.erase(std::remove_if(calls_.begin(), calls_.end(), [](const auto& c) { return c->cancelled || !c->owner; }),
-               calls_.end());
+  // Calls cancelled or orphaned but not yet due stay until they come due or a destroy
+  // sweeps them (RemoveDeadObjects); they never run.
+  if (sweep) {
+    calls_.erase(std::remove_if(calls_.begin(), calls_.end(), [](const auto& c) { return !CallLive(*c); }),
+                 calls_.end());
+  }
 }
 
 // ---------------------------------------------------------------- routines
+//
+// Stopping all routines of a component (also by deactivating its object or destroying it)
+// bumps its routine epoch, the same way as the call epoch above.
+
+bool Runtime::RunnerLive(const RoutineRunner& runner) {
+  if (runner.stopped || runner.frame->Done()) return false;
+  const Component* owner = runner.owner.Get();
+  return owner && owner->routineEpoch_ == runner.epoch;
+}
 
 Routine Runtime::StartRoutine(Component& owner, Routine routine) {
   if (!routine.Valid() || routine.Done() || owner.destroyed_ || !owner.owner_->ActiveInHierarchy()) return routine;
-  auto runner = std::make_shared<RoutineRunner>();
+  auto made = std::make_unique<RoutineRunner>();
+  RoutineRunner* runner = made.get();
   runner->owner = Ref<Component>(&owner);
   runner->ownerRaw = &owner;
+  runner->epoch = owner.routineEpoch_;
   runner->frame = routine.GetFrame();
-  runner->order = nextRunnerOrder_++;
-  runners_.push_back(runner);
+  runners_.push_back(std::move(made));
   if (runner->frame->running) {
     // Started from inside its own step: its next step waits for the next frame.
     runner->resumeFrame = clock_.frameCount + 1;
     runner->resumeAt = clock_.time;
   } else {
-    StepRunner(runner);
+    StepRunner(*runner);
   }
   return routine;
 }
 
-void Runtime::StepRunner(const std::shared_ptr<RoutineRunner>& runner) {
-  const std::shared_ptr<Routine::Frame> frame = runner->frame;  // keeps the frame alive through the step
+void Runtime::StepRunner(RoutineRunner& runner) {
+  const std::shared_ptr<Routine::Frame> frame = runner.frame;  // keeps the frame alive through the step
   const RoutineRequest request = frame->Step();
-  if (request.kind == RoutineRequest::Kind::Done) {
-    for (auto& r : runners_) {
-      if (r->frame == frame) r->stopped = true;
-    }
-    return;
-  }
-  if (!runner->stopped) ScheduleRunner(*runner, request);
+  // A finished routine retires every driver at once: RunnerLive sees the frame is done.
+  if (request.kind == RoutineRequest::Kind::Done || !RunnerLive(runner)) return;
+  ScheduleRunner(runner, request);
 }
 
 void Runtime::ScheduleRunner(RoutineRunner& runner, const RoutineRequest& request) {
-  if (request.kind == RoutineRequest::Kind::Wait) {
-    runner.resumeAt = clock_.time + std::max(0.0f, request.seconds);
-    runner.resumeFrame = clock_.frameCount + 1;  // never twice in one frame
-  } else {
-    runner.resumeAt = clock_.time;
-    runner.resumeFrame = clock_.frameCount + 1;
-  }
+  runner.resumeFrame = clock_.frameCount + 1;  // never twice in one frame
+  runner.resumeAt = request.kind == RoutineRequest::Kind::Wait ? clock_.time + std::max(0.0f, request.seconds)
+                                                                : clock_.time;
 }
 
 void Runtime::StopRoutine(const Component& owner, const Routine& routine) {
@@ -459,29 +525,35 @@ void Runtime::StopRoutine(const Component& owner, const Routine& routine) {
   }
 }
 
-void Runtime::StopAllRoutines(const Component& owner) {
-  for (auto& r : runners_) {
-    if (r->ownerRaw == &owner) r->stopped = true;
-  }
-}
+void Runtime::StopAllRoutines(Component& owner) { ++owner.routineEpoch_; }
 
-void Runtime::StopRoutinesOfObject(const Object& object) {
-  for (auto& r : runners_) {
-    if (!r->stopped && r->ownerRaw && r->owner && &r->owner->Owner() == &object) r->stopped = true;
-  }
+void Runtime::StopRoutinesOfObject(Object& object) {
+  for (auto& c : object.components_) ++c->routineEpoch_;
 }
 
 void Runtime::RunRoutines() {
-  std::vector<std::shared_ptr<RoutineRunner>> due;
+  // Raw pointers: routines started meanwhile only append to runners_ (see RunTimedCalls).
+  bool sweep = false;
+  dueRunners_.clear();
+  const std::int64_t frame = clock_.frameCount;
+  const double now = clock_.time;
   for (const auto& r : runners_) {
-    if (!r->stopped && r->owner && r->resumeFrame <= clock_.frameCount && r->resumeAt <= clock_.time) due.push_back(r);
+    if (r->resumeFrame > frame || r->resumeAt > now) continue;
+    if (RunnerLive(*r)) {
+      dueRunners_.push_back(r.get());
+    } else {
+      sweep = true;
+    }
   }
-  for (const auto& r : due) {
-    if (r->stopped || !r->owner || r->frame->running) continue;
-    StepRunner(r);
+  for (RoutineRunner* r : dueRunners_) {
+    if (!RunnerLive(*r) || r->frame->running) continue;
+    StepRunner(*r);
+    if (!RunnerLive(*r)) sweep = true;
   }
-  runners_.erase(std::remove_if(runners_.begin(), runners_.end(), [](const auto& r) { return r->stopped || !r->owner; }),
-                 runners_.end());
+  if (sweep) {
+    runners_.erase(std::remove_if(runners_.begin(), runners_.end(), [](const auto& r) { return !RunnerLive(*r); }),
+                   runners_.end());
+  }
 }
 
 // ---------------------------------------------------------------- the frame
@@ -490,10 +562,10 @@ void Runtime::RunUpdates(void (Component::*step)()) {
   const std::size_t count = objects_.size();  // objects made during the pass wait for the next frame
   for (std::size_t i = 0; i < count; ++i) {
     Object& o = *objects_[i];
-    if (o.destroyed_ || !o.activeInHierarchy_) continue;
+    if (o.destroyed_ || !o.activeInHierarchy_ || o.frameStepComponents_ == 0) continue;
     for (std::size_t k = 0; k < o.components_.size(); ++k) {
       Component& c = *o.components_[k];
-      if (!c.started_ || !c.enabled_ || c.destroyed_ || !o.activeInHierarchy_) continue;
+      if (!c.frameSteps_ || !c.started_ || !c.enabled_ || c.destroyed_ || !o.activeInHierarchy_) continue;
       (c.*step)();
     }
   }
@@ -523,6 +595,7 @@ void Runtime::Frame(float seconds) {
   clock_.time += scaled;
   clock_.frameCount += 1;
 
+  inFrame_ = true;
   for (auto& s : services_) s->BeginFrame();
   RunPendingStarts();
   RunFixedSteps(scaled);
@@ -534,32 +607,26 @@ void Runtime::Frame(float seconds) {
   for (auto& s : services_) s->LateFrame();
   RunDestroys();
   RunSceneLoad();
+  inFrame_ = false;
   for (auto& s : services_) s->EndFrame();
 }
 
-void Runtime::BroadcastAppPause(bool paused) {
+void Runtime::BroadcastToRunning(void (Component::*message)(bool), bool value) {
+  // Woken, enabled components on active objects hear it; objects made meanwhile do not.
   const std::size_t count = objects_.size();
   for (std::size_t i = 0; i < count; ++i) {
     Object& o = *objects_[i];
     if (o.destroyed_ || !o.activeInHierarchy_) continue;
     for (std::size_t k = 0; k < o.components_.size(); ++k) {
       Component& c = *o.components_[k];
-      if (c.woken_ && !c.destroyed_ && c.enabled_) c.OnAppPause(paused);
+      if (c.woken_ && !c.destroyed_ && c.enabled_) (c.*message)(value);
     }
   }
 }
 
-void Runtime::BroadcastAppFocus(bool focused) {
-  const std::size_t count = objects_.size();
-  for (std::size_t i = 0; i < count; ++i) {
-    Object& o = *objects_[i];
-    if (o.destroyed_ || !o.activeInHierarchy_) continue;
-    for (std::size_t k = 0; k < o.components_.size(); ++k) {
-      Component& c = *o.components_[k];
-      if (c.woken_ && !c.destroyed_ && c.enabled_) c.OnAppFocus(focused);
-    }
-  }
-}
+void Runtime::BroadcastAppPause(bool paused) { BroadcastToRunning(&Component::OnAppPause, paused); }
+
+void Runtime::BroadcastAppFocus(bool focused) { BroadcastToRunning(&Component::OnAppFocus, focused); }
 
 // ---------------------------------------------------------------- free functions
 

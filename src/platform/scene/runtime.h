@@ -94,7 +94,7 @@ class Runtime {
   void RegisterScene(const std::string& name, SceneBuilder builder);
   // Loads at the end of the frame; the first request of a frame wins.
   void LoadScene(const std::string& name);
-  // Loads at once (start-up and tests).
+  // Loads at once (start-up and tests). Asked for during a frame, it acts as LoadScene.
   void LoadSceneNow(const std::string& name);
   [[nodiscard]] const std::string& SceneName() const { return sceneName_; }
   [[nodiscard]] bool HasScene(const std::string& name) const { return scenes_.count(name) > 0; }
@@ -152,19 +152,20 @@ class Runtime {
   void ObjectBecameInactive(Object& object);
   void ComponentEnabledChanged(Component& component);
   void ScheduleCall(Component& owner, const MethodKey& key, std::function<void()> call, float delay, float period);
-  void CancelCalls(const Component& owner);
+  void CancelCalls(Component& owner);
   void CancelCalls(const Component& owner, const MethodKey& key);
   [[nodiscard]] bool HasCalls(const Component& owner) const;
   [[nodiscard]] bool HasCalls(const Component& owner, const MethodKey& key) const;
   Routine StartRoutine(Component& owner, Routine routine);
   void StopRoutine(const Component& owner, const Routine& routine);
-  void StopAllRoutines(const Component& owner);
-  void StopRoutinesOfObject(const Object& object);
+  void StopAllRoutines(Component& owner);
+  void StopRoutinesOfObject(Object& object);
 
  private:
   struct TimedCall {
     Ref<Component> owner;
-    const Component* ownerRaw = nullptr;
+    const Component* ownerRaw = nullptr;  // identity only
+    std::uint32_t epoch = 0;              // the owner's call epoch when scheduled
     MethodKey key;
     std::function<void()> call;
     double due = 0.0;
@@ -174,15 +175,20 @@ class Runtime {
   };
   struct RoutineRunner {
     Ref<Component> owner;
-    const Component* ownerRaw = nullptr;
+    const Component* ownerRaw = nullptr;  // identity only
+    std::uint32_t epoch = 0;              // the owner's routine epoch when started
     std::shared_ptr<Routine::Frame> frame;
     double resumeAt = 0.0;         // game time for a Wait
     std::int64_t resumeFrame = 0;  // frame count for NextFrame
-    std::uint64_t order = 0;
     bool stopped = false;
   };
 
+  [[nodiscard]] static bool CallLive(const TimedCall& call);
+  [[nodiscard]] static bool RunnerLive(const RoutineRunner& runner);
   void WakeComponent(Component& component);
+  // Delivers OnEnable or OnDisable when the component's running state has changed.
+  void SyncEnabledState(Component& component);
+  void QueueStart(Component& component);
   void FlushWakes();
   void RunPendingStarts();
   void RunFixedSteps(float scaledSeconds);
@@ -190,14 +196,16 @@ class Runtime {
   void RunTimedCalls();
   void RunRoutines();
   void RunDestroys();
+  void BroadcastToRunning(void (Component::*message)(bool), bool value);
   void DestroyNow(Object& object);
+  void DestroyObjectComponents(Object& object);
   void DestroyComponentNow(Component& component);
   void CollectPostOrder(Object& object, std::vector<Object*>& out);
   void RemoveDeadObjects();
   void RunSceneLoad();
   void ScheduleRunner(RoutineRunner& runner, const RoutineRequest& request);
   // Steps a runner's routine once and reschedules or retires it.
-  void StepRunner(const std::shared_ptr<RoutineRunner>& runner);
+  void StepRunner(RoutineRunner& runner);
 
   static Runtime* current_;
   Runtime* previous_ = nullptr;
@@ -213,10 +221,16 @@ class Runtime {
   std::vector<Ref<Component>> pendingStarts_;
   std::vector<Ref<Object>> destroyQueue_;
   std::vector<Ref<Component>> componentDestroyQueue_;
-  std::vector<std::shared_ptr<TimedCall>> calls_;
+  std::vector<std::unique_ptr<TimedCall>> calls_;
   std::uint64_t nextCallOrder_ = 1;
-  std::vector<std::shared_ptr<RoutineRunner>> runners_;
-  std::uint64_t nextRunnerOrder_ = 1;
+  struct DueCall {
+    double due;
+    std::uint64_t order;
+    TimedCall* call;
+  };
+  std::vector<DueCall> dueCalls_;  // this frame's due calls, reused to spare allocations
+  std::vector<std::unique_ptr<RoutineRunner>> runners_;
+  std::vector<RoutineRunner*> dueRunners_;
   double fixedAccumulator_ = 0.0;
   Clock clock_;
   std::string layerNames_[32];
@@ -226,6 +240,8 @@ class Runtime {
   int screenWidth_ = 1280;
   int screenHeight_ = 720;
   bool quitRequested_ = false;
+  bool inFrame_ = false;        // between the top of Frame and the end of its scene load
+  bool anyDestroyed_ = false;   // something died since the last sweep of the dead
 };
 
 // ---- Free functions on the current runtime, for game code.

@@ -70,9 +70,14 @@ void Transform::SetRotation(const Quat& q) {
   SetLocalRotation(parent ? glm::inverse(parent->GetTransform().Rotation()) * q : q);
 }
 
+bool Transform::WorldHintHolds(const Quat& world) const {
+  return worldEulerHintValid_ && std::fabs(glm::dot(world, worldEulerHintRotation_)) > 1.0f - 1e-6f;
+}
+
 Vec3 Transform::Euler() const {
   if (!owner_.Parent()) return LocalEuler();
-  return EulerFromQuat(Rotation());
+  const Quat world = Rotation();
+  return WorldHintHolds(world) ? worldEulerHint_ : EulerFromQuat(world);
 }
 
 void Transform::SetEuler(const Vec3& degrees) {
@@ -81,6 +86,9 @@ void Transform::SetEuler(const Vec3& degrees) {
     return;
   }
   SetRotation(QuatFromEuler(degrees));
+  worldEulerHint_ = Vec3(Wrap360(degrees.x), Wrap360(degrees.y), Wrap360(degrees.z));
+  worldEulerHintRotation_ = Rotation();
+  worldEulerHintValid_ = true;
 }
 
 Vec3 Transform::LossyScale() const {
@@ -98,12 +106,46 @@ void Transform::SetPosition2D(Vec2 p) { SetPosition(Vec3(p.x, p.y, Position().z)
 void Transform::RotateZ(float degrees) {
   const bool hinted = eulerHintValid_;
   const Vec3 hint = eulerHint_;
+  const bool worldHinted = owner_.Parent() && WorldHintHolds(Rotation());
   SetLocalRotation(localRotation_ * RotationZ(degrees));
+  // Turning about the own z axis after z/x/y Euler angles only moves the z angle.
   if (hinted) {
-    // Turning about the own z axis after z/x/y Euler angles only moves the z angle.
     eulerHint_ = Vec3(hint.x, hint.y, Wrap360(hint.z + degrees));
     eulerHintValid_ = true;
   }
+  if (worldHinted) {
+    worldEulerHint_.z = Wrap360(worldEulerHint_.z + degrees);
+    worldEulerHintRotation_ = Rotation();
+  }
+}
+
+void Transform::RotateAboutWorldZ(float degrees) {
+  // The world turn Rz(d) seen from the parent's frame: P^-1 * Rz(d) * P. For the parents
+  // the game builds (turns about z, 180 degree turns about x or y, mirroring scales) that
+  // is again a turn about z, by +d or -d.
+  float localTurn = degrees;
+  if (const Object* parent = owner_.Parent()) {
+    const glm::mat3 p(parent->GetTransform().LocalToWorld());
+    const glm::mat3 conjugated = glm::inverse(p) * glm::mat3_cast(RotationZ(degrees)) * p;
+    localTurn = std::atan2(conjugated[0][1], conjugated[0][0]) * kRadToDeg;
+  }
+  TurnInParentZ(localTurn);
+}
+
+void Transform::TurnInParentZ(float localTurn) {
+  const bool hinted = eulerHintValid_;
+  const Vec3 hint = eulerHint_;
+  SetLocalRotation(RotationZ(localTurn) * localRotation_);
+  if (!hinted) return;
+  const bool flipX = std::fabs(hint.x - 180.0f) < 1e-3f;
+  const bool flipY = std::fabs(hint.y - 180.0f) < 1e-3f;
+  const bool plainX = flipX || std::fabs(hint.x) < 1e-3f;
+  const bool plainY = flipY || std::fabs(hint.y) < 1e-3f;
+  if (!plainX || !plainY) return;
+  // Rz(a) * Ry(y) * Rx(x) = Ry(y) * Rx(x) * Rz(+-a): one half turn about x or y flips a.
+  const float sign = (flipX != flipY) ? -1.0f : 1.0f;
+  eulerHint_ = Vec3(hint.x, hint.y, Wrap360(hint.z + sign * localTurn));
+  eulerHintValid_ = true;
 }
 
 Vec3 Transform::Right() const { return Rotation() * Vec3(1, 0, 0); }

@@ -3,7 +3,10 @@
 // Local position (x, y, z), rotation (a quaternion) and scale (x, y, z); the world pose is
 // the product of the parent chain. Euler angles are degrees, applied z, then x, then y,
 // and read back in [0, 360). An Euler write is remembered, so a rotation written as
-// (180, 0, z) reads back as (180, 0, z) until the rotation is written some other way.
+// (180, 0, z) reads back as (180, 0, z) (local: until the local rotation is written some
+// other way; world: while the world rotation is still the one written). RotateZ keeps a
+// remembered write and moves only its z. Otherwise the angles are read off the rotation
+// with x in -90..90 (see EulerFromQuat).
 //
 // The game mirrors objects by a negative x scale and by 180 degree turns about x or y;
 // everything drawn or simulated uses the 2D projection of the world matrix (World2D), so
@@ -63,6 +66,15 @@ class Transform {
 
   // Turns the object about its own z axis by `degrees`.
   void RotateZ(float degrees);
+  // Turns what is drawn by `degrees` about the world z axis (counter-clockwise on screen),
+  // whatever reflections the parents carry; the position is left alone. This is how
+  // physics hands a body's turn back to its object: a local Euler reading of a mirrored
+  // rotation, (180, 0, z) or (0, 180, z), stays in that form with only z moving.
+  void RotateAboutWorldZ(float degrees);
+  // Turns the local rotation about the parent's z axis by `degrees` (premultiplies), with
+  // the same care for mirrored Euler readings. RotateAboutWorldZ works out this turn; the
+  // physics write-back, which already knows its parents' reflections, calls it directly.
+  void TurnInParentZ(float degrees);
 
   [[nodiscard]] Vec3 Right() const;  // rotation * (1, 0, 0)
   [[nodiscard]] Vec3 Up() const;     // rotation * (0, 1, 0)
@@ -83,13 +95,17 @@ class Transform {
 
  private:
   void Touched() { ++version_; }
+  [[nodiscard]] bool WorldHintHolds(const Quat& world) const;
 
   Object& owner_;
   Vec3 localPosition_{0, 0, 0};
   Quat localRotation_{1, 0, 0, 0};
   Vec3 localScale_{1, 1, 1};
-  Vec3 eulerHint_{0, 0, 0};
+  Vec3 eulerHint_{0, 0, 0};  // the last local Euler write
   bool eulerHintValid_ = true;
+  Vec3 worldEulerHint_{0, 0, 0};       // the last world Euler write of a child
+  Quat worldEulerHintRotation_{1, 0, 0, 0};  // the world rotation that write produced
+  bool worldEulerHintValid_ = false;
   std::uint64_t version_ = 0;
 };
 

@@ -1,0 +1,17 @@
+// AdsManager: the ad service, kept across scene loads. Only the members the gameplay scene
+// calls are here yet, and they do nothing; the ads work fills them in.
+#pragma once
+
+#include "core/singleton.h"
+
+namespace game {
+
+class AdsManager : public PersistentSingleton<AdsManager> {
+ public:
+  // Asks for an interstitial; returns at once whether or not one shows.
+  void showIntertital() {}
+  // Preloads an interstitial.
+  void LoadInter() {}
+};
+
+}  // namespace game

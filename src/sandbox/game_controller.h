@@ -1,0 +1,164 @@
+// GameController: the books of one gameplay scene. One roster per side (every object placed
+// for that side, units and items alike, in order of arrival), the live unit count per side
+// with its label text, the coin label, the win check that opens the green or the red win
+// panel when a count falls to zero during a battle, and the scene objects other parts show
+// or hide (side-full notices, the not-enough-coins notice, the reward pop-up, the Battle
+// button). A scene-scoped singleton: GameController::Instance() is empty outside the
+// gameplay scene.
+//
+// A unit (fighter, mount, pet, war machine) is counted with Addpeople_* when it is placed and
+// reports itself with minus_* when its object is destroyed; every other placed thing joins
+// only the roster (AddObject_*). Roster entries are weak: a unit that died is passed over.
+//
+// The tutorial chain, the reward locks and the interstitial capping live on this component
+// too; their steps are declared here and filled in by the tutorial and reward work.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "core/singleton.h"
+#include "platform/scene/object.h"
+#include "platform/scene/ref.h"
+#include "platform/ui/button.h"
+#include "platform/ui/text.h"
+#include "sandbox/item_table.h"
+
+namespace game {
+
+class GameController : public Singleton<GameController> {
+ public:
+  // The texts a count label shows besides a plain count (scene configuration).
+  struct CountTexts {
+    std::string start = "0";    // at the gameplay start
+    std::string cleared = "0";  // right after the side was removed
+    std::string empty = "0";    // when the count is 0 or below
+  };
+
+  // ---- Rosters and counts
+  std::vector<platform::Ref<platform::Object>> listObject_Left;   // every Left placement, in order
+  std::vector<platform::Ref<platform::Object>> listObject_Right;  // every Right placement, in order
+  platform::Ref<platform::Text> txtNumberObj_Left;   // shows the Left unit count
+  platform::Ref<platform::Text> txtNumberObj_Right;  // shows the Right unit count
+  platform::Ref<platform::Text> txt_Coin;            // shows the stored coin balance
+  std::int32_t value_Left = 0;   // live Left units (may fall below 0 if reports outnumber placements)
+  std::int32_t value_Right = 0;  // live Right units
+  CountTexts textsLeft;
+  CountTexts textsRight;
+
+  // ---- Scene objects shown and hidden by the play
+  platform::Ref<platform::Button> btn_Battle;            // the Battle button, hidden while a battle runs
+  platform::Ref<platform::Object> hand;                  // hand pointer shown by the win check in sandbox mode
+  platform::Ref<platform::Object> panelGreenWin;         // Left (green) win panel
+  platform::Ref<platform::Object> panelRedWin;           // Right (red) win panel
+  platform::Ref<platform::Object> panelLimitHumanGreen;  // Left side full
+  platform::Ref<platform::Object> panelLimitHumanRed;    // Right side full
+  platform::Ref<platform::Object> panelLimitCoin;        // coin balance too low
+  platform::Ref<platform::Object> panelReward;           // reward pop-up of the premium items
+  std::vector<platform::Ref<platform::Object>> textNew;  // new-item badges, hidden from the second play on
+
+  // ---- Reward locks (true = locked) and the presses that opened the reward pop-up
+  bool isReward_LightRed = true;
+  bool isReward_LightBlue = true;
+  bool isRewardTesla = true;
+  bool isRewardStar = true;
+  bool isRewardDragon = true;  // kept like the others; no button tests it
+  bool press_LightRed = false;
+  bool press_LightBlue = false;
+  bool press_Tesla = false;
+  bool press_Star = false;
+  bool press_Dragon = false;
+
+  // ---- Tutorial chain state (the tutorial work binds the buttons and hints)
+  std::vector<platform::Ref<platform::Button>> btnChose;           // category buttons
+  std::vector<platform::Ref<platform::Button>> btnItemCharacter;   // fighter buttons
+  std::vector<platform::Ref<platform::Button>> btnItemItemStabb;   // melee buttons
+  std::vector<platform::Ref<platform::Button>> btnItemItemRanger;  // ranged buttons
+  platform::Ref<platform::Button> btnBattle;
+  platform::Ref<platform::Button> btnXoaL;
+  platform::Ref<platform::Button> btnXoaR;
+  platform::Ref<platform::Button> btnReset;
+  platform::Ref<platform::Object> hint1, hint2, hint3, hint4a, hint4b, hint4c, hint5a, hint5b, hint5c, hint6;
+  std::int32_t spawnLeftHint = 0;        // 1 once the tutorial's Left fighter is placed
+  std::int32_t spawnRightHint = 0;       // 1 once the tutorial's Right fighter is placed
+  std::int32_t spawnLeftWeponHint = 0;   // 1 once the tutorial's sword is placed
+  std::int32_t spawnRightWeponHint = 0;  // 1 once the tutorial's pistol is placed
+  std::int32_t numWatched = 0;           // coin-reward videos watched in this scene, 0 to 2
+
+  // The start sequence: count labels, interstitials allowed, locks set, hints hidden, the
+  // tutorial armed in sandbox mode, the new-item badges checked.
+  void Start() override;
+
+  // A unit joins `obj`'s side: the count rises by `amount` (always 1), the label shows it,
+  // and obj joins the roster. No win check.
+  void Addpeople_Left(platform::Object* obj, std::int32_t amount);
+  void Addpeople_Right(platform::Object* obj, std::int32_t amount);
+  // Any other placed thing joins the roster only; `amount` is ignored.
+  void AddObject_Left(platform::Object* obj, std::int32_t amount);
+  void AddObject_Right(platform::Object* obj, std::int32_t amount);
+  // A unit of that side is gone (its destroy step calls this with itself and 1): the count
+  // falls by `amount`; at 0 or below the label shows the empty text and the win check runs.
+  // A second report of the same object, without it being counted again in between, is
+  // ignored, so one unit lowers a count once.
+  void minus_Left(platform::Object* obj, std::int32_t amount);
+  void minus_Right(platform::Object* obj, std::int32_t amount);
+  // Removes a whole side: label to the cleared text, the side's eight broadcasts emptied,
+  // every live roster entry destroyed (end of frame; the units then report themselves), the
+  // roster emptied. The count is left to those reports.
+  void RemoveObject_Left();
+  void RemoveObject_Right();
+
+  // Both sides count at least one unit: what a battle needs to start.
+  [[nodiscard]] bool HaveObj() const;
+  // The win check, run by minus_* when a count reaches 0 or below.
+  void NotifiReset();
+  // The coin label shows the stored coin balance.
+  void UpdateCoin();
+  // Hides the new-item badges from the second gameplay start on.
+  void CheckTextCoin();
+
+  // ---- Tutorial, reward and capping steps, filled in by the tutorial and reward work.
+  void CheckTutorials() {}
+  void Ac_Hint1() {}
+  void Ac_Hint2() {}
+  void Ac_Hint3() {}
+  void Ac_Hint4a() {}
+  void Ac_Hint4b() {}
+  void Ac_Hint4c() {}
+  void Ac_Hint5a() {}
+  void Ac_Hint5b() {}
+  void Ac_Hint5c() {}
+  void Ac_Hint6() {}
+  void CompleteHint() {}
+  void CappingInter() {}
+  // The reward pop-up was closed without a video: the four presses are forgotten.
+  void ResetPress_ItemVideo();
+
+  // One side's roster and count by side, for code that works on either.
+  void AddUnit(Side side, platform::Object* obj, std::int32_t amount);
+  void AddObject(Side side, platform::Object* obj);
+  void RemoveUnit(Side side, platform::Object* obj, std::int32_t amount);
+  void RemoveSide(Side side);
+  [[nodiscard]] std::int32_t Count(Side side) const { return side == Side::Left ? value_Left : value_Right; }
+  [[nodiscard]] const std::vector<platform::Ref<platform::Object>>& Roster(Side side) const {
+    return side == Side::Left ? listObject_Left : listObject_Right;
+  }
+
+ private:
+  std::int32_t& CountOf(Side side) { return side == Side::Left ? value_Left : value_Right; }
+  platform::Ref<platform::Text>& LabelOf(Side side) { return side == Side::Left ? txtNumberObj_Left : txtNumberObj_Right; }
+  const CountTexts& TextsOf(Side side) const { return side == Side::Left ? textsLeft : textsRight; }
+  std::vector<platform::Ref<platform::Object>>& RosterOf(Side side) {
+    return side == Side::Left ? listObject_Left : listObject_Right;
+  }
+  std::vector<platform::Ref<platform::Object>>& ReportedOf(Side side) {
+    return side == Side::Left ? reportedLeft_ : reportedRight_;
+  }
+
+  // Units that already reported themselves gone from a side (weak; dead ones drop out).
+  std::vector<platform::Ref<platform::Object>> reportedLeft_;
+  std::vector<platform::Ref<platform::Object>> reportedRight_;
+};
+
+}  // namespace game

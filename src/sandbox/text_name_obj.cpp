@@ -1,0 +1,29 @@
+#include "sandbox/text_name_obj.h"
+
+#include <optional>
+
+#include "sandbox/app_links.h"
+
+namespace game {
+
+std::string ItemLabelText(std::string_view name, std::int32_t price, bool campaign) {
+  std::string text(name);
+  if (!campaign) return text;
+  text += kPriceBefore;
+  text += std::to_string(price);  // plain decimal, a leading minus when negative
+  text += kPriceAfter;
+  return text;
+}
+
+void TextNameObj::Content(std::string_view name, std::int32_t price) {
+  const std::optional<bool> campaign = app_links::CampaignMode();
+  platform::Text* label = txtName.Get();
+  if (!campaign.has_value() || !label) return;
+  label->SetText(ItemLabelText(name, price, *campaign));
+}
+
+void TextNameObj::ContentMain(std::string_view title) {
+  if (platform::Text* label = txtName.Get()) label->SetText(std::string(title));
+}
+
+}  // namespace game
