@@ -1,5 +1,6 @@
 // The settings pop-up: the sound button that shows (also after a restart), the handlers'
 // table, no click sound on its own buttons, empty links, and its built look.
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -15,6 +16,9 @@
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
+#include "platform/ui/ui_service.h"
+#include "platform/render/draw_context.h"
+#include "platform/render/gpu_textures.h"
 #include "support/runtime_fixture.h"
 
 namespace {
@@ -173,6 +177,43 @@ TEST_F(PanelSettingsTest, EveryButtonHasACaptionAndTheBackdropCatchesThePointer)
   }
   EXPECT_NE(panel_->Owner().Get<platform::Image>(), nullptr);
   EXPECT_TRUE(panel_->Owner().Get<platform::Image>()->raycastTarget);
+}
+
+}  // namespace
+
+// ---- Drawn: the sound button for the setting shows in its colour over the dimmed arena.
+namespace {
+
+TEST_F(PanelSettingsTest, DrawsTheButtonForTheSettingInItsColour) {
+  constexpr int kWidth = 960, kHeight = 540;  // half the layout's 1920x1080
+  rt().SetScreenSize(kWidth, kHeight);
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_RGBA32);
+  SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+  auto* ui = rt().GetService<platform::UiService>();
+  // Green byte at a canvas point (1920x1080 units, from the lower-left corner).
+  const auto greenAt = [&](float x, float y) {
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+    SDL_RenderClear(renderer);
+    {
+      platform::GpuTextures textures(renderer);
+      platform::DrawContext context{renderer, kWidth, kHeight, &textures};
+      ui->Draw(context);
+      SDL_RenderPresent(renderer);
+      ui->ReleaseGpu();
+    }
+    const int px = static_cast<int>(x / 2), py = static_cast<int>(y / 2);
+    const auto* row = static_cast<const Uint8*>(surface->pixels) + (kHeight - 1 - py) * surface->pitch;
+    return static_cast<int>(row[px * 4 + 1]);
+  };
+  // The sound button sits right of the window's centre; probe its lower-left part, off the caption.
+  const float buttonX = 960 + 150 - 90, buttonY = 540 + 60 - 35;
+  Show();
+  EXPECT_EQ(greenAt(buttonX, buttonY), 175) << "green ON button";
+  Press("BtnSoundOn");
+  EXPECT_EQ(greenAt(buttonX, buttonY), 150) << "grey OFF button";
+  EXPECT_LT(greenAt(100, 100), 40) << "the arena behind is dimmed (black here)";
+  SDL_DestroyRenderer(renderer);
+  SDL_FreeSurface(surface);
 }
 
 }  // namespace
