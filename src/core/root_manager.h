@@ -46,4 +46,11 @@ class RootManager : public PersistentSingleton<RootManager> {
   [[nodiscard]] static std::string RemoveAll(std::string text, const std::string& cut);
 };
 
+// Sandbox mode as the switchboard says it; false in campaign mode and while no
+// switchboard exists (a mode-dependent step then does nothing).
+[[nodiscard]] inline bool IsSandboxMode() {
+  const RootManager* root = RootManager::Instance();
+  return root && !root->isCampaigns;
+}
+
 }  // namespace game
