@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/audio_manager.h"
 #include "fighter/character_controller.h"
 #include "fighter/pixel_color.h"
 #include "fighter/wound_paint.h"
@@ -270,8 +271,15 @@ void Blance::SpawnEffect(const TemplateRef& effect, platform::Vec3 worldPosition
   }
 }
 
-// ---- The hit sound through the scene's AudioManager.
-// AudioManager (app core) is not in this tree yet; until it is, hits are silent.
-void Blance::PlayHitSound(FighterKind kind) { (void)kind; }
+// ---- The hit sound: the kind's shared hit source and clip (Bone sounds like Ragdoll).
+void Blance::PlayHitSound(FighterKind kind) {
+  AudioManager& audio = AudioManager::Instance();
+  switch (kind) {
+    case FighterKind::Bambo: audio.PlaySound_Drop(audio.hBambo.Get(), audio.hitBambo); break;
+    case FighterKind::Android: audio.PlaySound_Drop(audio.hAndroid.Get(), audio.hitAndroid); break;
+    case FighterKind::Ragdoll:
+    case FighterKind::Bone: audio.PlaySound_Drop(audio.hRagdoll.Get(), audio.hitRagdoll); break;
+  }
+}
 
 }  // namespace game

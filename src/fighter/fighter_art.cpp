@@ -8,7 +8,7 @@
 //
 // Standing layout, facing right, in sheet pixels (one pixel = 0.1 world units at part scale 10):
 // the root is at the soles (y = 0 is the bottom of the feet) on the torso's centre line. A
-// fighter stands about 9.2 (Ragdoll, Bone) to 9.5 (Android, Bambo) world units tall. Every
+// fighter stands about 9.2 (Ragdoll, Bone) to 9.6 (Android, Bambo) world units tall. Every
 // pivot is the rect's centre, (0.5, 0.5), so a sprite rebuilt around a texture copy keeps its
 // place. The left limbs stand 1 px (arms) or 2 px (legs) behind the centre line and draw
 // behind the torso; the right limbs stand as far in front and draw over it. The leg overlays

@@ -7,7 +7,8 @@
 #include <utility>
 
 #include "platform/log.h"
-#include "sandbox/app_links.h"
+#include "core/game_data.h"
+#include "core/root_manager.h"
 #include "sandbox/game_manager.h"
 
 namespace game {
@@ -47,14 +48,13 @@ void PruneDead(std::vector<Ref<Object>>& list) {
 void GameController::Start() {
   Write(txtNumberObj_Left, textsLeft.start);
   Write(txtNumberObj_Right, textsRight.start);
-  app_links::SetInterstitialsAllowed(true);
+  if (RootManager* root = RootManager::Instance()) root->isCapInter = true;
   isRewardDragon = isReward_LightRed = isReward_LightBlue = isRewardTesla = isRewardStar = true;
   press_Dragon = press_LightRed = press_LightBlue = press_Tesla = press_Star = false;
   for (const Ref<Object>* hint : {&hint1, &hint2, &hint3, &hint4a, &hint4b, &hint4c, &hint5a, &hint5b, &hint5c, &hint6}) {
     Show(*hint, false);
   }
-  const std::optional<bool> campaign = app_links::CampaignMode();
-  if (campaign.has_value() && !*campaign) CheckTutorials();
+  if (IsSandboxMode()) CheckTutorials();
   CheckTextCoin();
 }
 
@@ -125,8 +125,7 @@ bool GameController::HaveObj() const { return value_Left >= 1 && value_Right >= 
 void GameController::NotifiReset() {
   const GameManager* game = GameManager::Instance();
   if (!game || !game->isBattle) return;
-  const std::optional<bool> campaign = app_links::CampaignMode();
-  if ((value_Left == 0 || value_Right == 0) && campaign.has_value() && !*campaign) Show(hand, true);
+  if ((value_Left == 0 || value_Right == 0) && IsSandboxMode()) Show(hand, true);
   if (value_Left >= 1 && value_Right == 0) {
     Show(panelGreenWin, true);
     return;
@@ -134,13 +133,13 @@ void GameController::NotifiReset() {
   if (value_Left == 0 && value_Right >= 1) Show(panelRedWin, true);
 }
 
-void GameController::UpdateCoin() { Write(txt_Coin, std::to_string(app_links::StoredCoin())); }
+void GameController::UpdateCoin() { Write(txt_Coin, std::to_string(GameData::Coin())); }
 
 void GameController::CheckTextCoin() {
-  if (app_links::StoredTextNew() == 1) {
+  if (GameData::TextNew() == 1) {
     for (const Ref<Object>& badge : textNew) Show(badge, false);
   }
-  app_links::StoreTextNew(1);
+  GameData::SetTextNew(1);
 }
 
 void GameController::ResetPress_ItemVideo() { press_LightRed = press_LightBlue = press_Tesla = press_Star = false; }

@@ -3,7 +3,9 @@
 #include "ads/ads_manager.h"
 #include "ads/handle_analytics.h"
 #include "platform/log.h"
-#include "sandbox/app_links.h"
+#include "core/audio_manager.h"
+#include "core/game_data.h"
+#include "core/root_manager.h"
 #include "sandbox/game_controller.h"
 #include "sandbox/panel_gameplay.h"
 
@@ -12,12 +14,6 @@ namespace {
 
 // A selection marker sits slightly inside its button.
 constexpr float kMarkerScale = 0.9f;
-
-// True in sandbox mode; false in campaign mode and while the mode is unknown.
-bool IsSandboxMode() {
-  const std::optional<bool> campaign = app_links::CampaignMode();
-  return campaign.has_value() && !*campaign;
-}
 
 }  // namespace
 
@@ -29,7 +25,7 @@ void GameManager::PressItem(ItemId item, platform::Object* button) {
       if (StopAtRewardLock(row)) return;
       break;
     case ItemKind::Tutorial:
-      if (!app_links::TutorialDue()) RequestInterstitial();
+      if (GameData::Tutorial() != 0) RequestInterstitial();
       break;
     case ItemKind::Common:
       RequestInterstitial();
@@ -37,7 +33,8 @@ void GameManager::PressItem(ItemId item, platform::Object* button) {
   }
   // 2. Analytics event, 3. click.
   if (HandleAnalytics* analytics = HandleAnalytics::Instance()) analytics->LogEventWithString(SelectEventName(row.page));
-  app_links::PlayButtonClick();
+  AudioManager& audio = AudioManager::Instance();
+  audio.PlaySoundFX(audio.keyButton);
   // The tutorial rows take their tutorial step in sandbox mode.
   if (row.kind == ItemKind::Tutorial && IsSandboxMode()) {
     const ItemTutorialStep* step = TutorialStepOf(row.id);
@@ -88,7 +85,8 @@ void GameManager::Btn_Battle() {
   GameController* controller = GameController::Instance();
   if (!controller || !controller->HaveObj()) return;
   controller->Ac_Hint6();
-  app_links::PlayBattleStart();
+  AudioManager& audio = AudioManager::Instance();
+  audio.PlaySoundFX(audio.pressBattle);
   ClearSelection();
   RemoveToppingObjects();
   if (platform::Button* button = controller->btn_Battle.Get()) button->Owner().SetActive(false);

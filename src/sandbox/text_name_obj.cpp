@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "sandbox/app_links.h"
+#include "core/root_manager.h"
 
 namespace game {
 
@@ -16,10 +16,10 @@ std::string ItemLabelText(std::string_view name, std::int32_t price, bool campai
 }
 
 void TextNameObj::Content(std::string_view name, std::int32_t price) {
-  const std::optional<bool> campaign = app_links::CampaignMode();
+  const RootManager* root = RootManager::Instance();
   platform::Text* label = txtName.Get();
-  if (!campaign.has_value() || !label) return;
-  label->SetText(ItemLabelText(name, price, *campaign));
+  if (!root || !label) return;
+  label->SetText(ItemLabelText(name, price, root->isCampaigns));
 }
 
 void TextNameObj::ContentMain(std::string_view title) {

@@ -5,6 +5,7 @@
 #include <tuple>
 #include <vector>
 
+#include "core/audio_manager.h"
 #include "fighter/pixel_color.h"
 #include "fighter/wound_marks.h"
 #include "fighter_scene.h"
@@ -97,16 +98,33 @@ TEST_F(Damage, ARagdollHeadHitToItsBrokenThresholdTearsAndKillsWithoutBleeding) 
   }
 }
 
-TEST_F(Damage, TwoPartsHitInOneFrameThrottleTheHitSoundForThreeSeconds) {
+TEST_F(Damage, TwoPartsHitInOneFramePlayOneHitSoundAndHoldItForThreeSeconds) {
+  game::CreateAudioManager(rt());
+  game::AudioManager& audio = game::AudioManager::Instance();
   game::CharacterController& fighter = Place(FighterKind::Android, true);
   Part(fighter, BodyPart::Body2).TakeDamage_Stab(1, 0);
+  EXPECT_TRUE(audio.hAndroid->IsPlaying());
   EXPECT_TRUE(fighter.isHit);
+  audio.hAndroid->Stop();
   Part(fighter, BodyPart::UpHandLeft).TakeDamage(1, 0);
-  EXPECT_TRUE(fighter.isHit);
+  EXPECT_FALSE(audio.hAndroid->IsPlaying()) << "the second part stays silent";
   StepSeconds(2.9f);
   EXPECT_TRUE(fighter.isHit);
   StepSeconds(0.2f);
   EXPECT_FALSE(fighter.isHit);
+  Part(fighter, BodyPart::Head).TakeDamage(1, 0);
+  EXPECT_TRUE(audio.hAndroid->IsPlaying()) << "three seconds on, a hit sounds again";
+}
+
+TEST_F(Damage, ABoneMeleeHitIsSilentAndAProjectileHitSoundsLikeARagdoll) {
+  game::CreateAudioManager(rt());
+  game::AudioManager& audio = game::AudioManager::Instance();
+  game::CharacterController& fighter = Place(FighterKind::Bone, false);
+  Part(fighter, BodyPart::Body1).TakeDamage_Stab(1, 0);
+  EXPECT_FALSE(audio.hRagdoll->IsPlaying());
+  fighter.isHit = false;
+  Part(fighter, BodyPart::Body1).TakeDamage(1, 0);
+  EXPECT_TRUE(audio.hRagdoll->IsPlaying());
 }
 
 // Pushes in a world without gravity, so any motion is the push's.

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "core/root_manager.h"
 #include "sandbox_scene.h"
 
 namespace {
@@ -52,6 +53,20 @@ TEST_F(SandboxTest, WinCheckByBattleStateAndCounts) {
     controller->RemoveUnit(c.dies, nullptr, 1);
     EXPECT_EQ(controller->panelGreenWin->ActiveSelf(), c.green);
     EXPECT_EQ(controller->panelRedWin->ActiveSelf(), c.red);
+  }
+}
+
+TEST_F(SandboxTest, HandShowsWhenASideIsEmptyInSandboxModeOnly) {
+  auto* root = rt().CreateObject("RootManager")->Add<game::RootManager>();
+  for (const bool campaign : {false, true}) {
+    SCOPED_TRACE(campaign ? "campaign" : "sandbox");
+    root->isCampaigns = campaign;
+    controller->hand->SetActive(false);
+    controller->value_Left = controller->value_Right = 0;
+    manager->isBattle = true;
+    PlaceUnits(1, 1);
+    controller->RemoveUnit(Side::Right, nullptr, 1);
+    EXPECT_EQ(controller->hand->ActiveSelf(), !campaign);
   }
 }
 

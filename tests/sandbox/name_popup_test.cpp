@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "core/root_manager.h"
 #include "sandbox_scene.h"
 
 namespace {
@@ -59,6 +60,18 @@ TEST_F(SandboxTest, ItemLabelWritesNothingWhileTheModeIsUnknown) {
   panel->Spawn_Topping(game::TemplateRef(kPopup), anchor, "Knife", 150);
   ASSERT_EQ(LivePopups(), 1);
   EXPECT_EQ(panel->listLevelObject[0]->Get<platform::Text>()->GetText(), "");
+}
+
+TEST_F(SandboxTest, ItemLabelShowsThePriceOnlyInCampaignMode) {
+  auto* root = rt().CreateObject("RootManager")->Add<game::RootManager>();
+  for (const bool campaign : {false, true}) {
+    root->isCampaigns = campaign;
+    panel->Spawn_Topping(game::TemplateRef(kPopup), anchor, "Knife", 150);
+    ASSERT_EQ(LivePopups(), 1);
+    EXPECT_EQ(panel->listLevelObject.back()->Get<platform::Text>()->GetText(),
+              campaign ? "Knife - 150 coins" : "Knife");
+    Step();
+  }
 }
 
 TEST_F(SandboxTest, PopupWithoutTemplateOrAnchorShowsNothing) {

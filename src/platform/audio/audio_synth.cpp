@@ -93,11 +93,20 @@ std::vector<std::shared_ptr<AudioClip>> SynthesizeGameClips() {
   clips.push_back(Make("walk", {{0.08f, 120, 80, 0.5f, 0.6f, 0.15f, 0.003f, 0.02f},
                                 {0.08f, 110, 75, 0.5f, 0.6f, 0.15f, 0.003f, 0.02f, 0.25f},
                                 {0.25f, 100, 100, 0, 0, 1, 0.001f, 0.001f, 0.25f}}, 12, 0.5f));
+  // The android's steps clank (a thump under a short high ping); the bamboo's knock hollow.
+  clips.push_back(Make("walk_metal", {{0.08f, 140, 90, 0.5f, 0.5f, 0.2f, 0.002f, 0.02f},
+                                      {0.06f, 1400, 1350, 0.25f, 0, 1, 0.001f, 0.012f},
+                                      {0.08f, 130, 85, 0.5f, 0.5f, 0.2f, 0.002f, 0.02f, 0.25f},
+                                      {0.06f, 1300, 1250, 0.25f, 0, 1, 0.001f, 0.012f, 0.25f},
+                                      {0.25f, 100, 100, 0, 0, 1, 0.001f, 0.001f, 0.25f}}, 16, 0.5f));
+  clips.push_back(Make("walk_wood", {{0.07f, 420, 320, 0.8f, 0.25f, 0.4f, 0.001f, 0.015f},
+                                     {0.07f, 390, 300, 0.8f, 0.25f, 0.4f, 0.001f, 0.015f, 0.25f},
+                                     {0.25f, 100, 100, 0, 0, 1, 0.001f, 0.001f, 0.25f}}, 17, 0.5f));
   clips.push_back(Make("shot", {{0.25f, 300, 60, 0.4f, 1, 0.9f, 0.0005f, 0.04f}}, 13));
   clips.push_back(Make("blast", {{0.9f, 80, 30, 0.5f, 1, 0.08f, 0.005f, 0.25f},
                                  {0.3f, 200, 60, 0, 1, 0.6f, 0.001f, 0.06f}}, 14, 0.9f));
   clips.push_back(Make("swish", {{0.22f, 300, 900, 0, 1, 0.25f, 0.08f, 0.06f}}, 15, 0.5f));
-  // The walk loop is 0.5 s long: its silent third voice pads it to two steps' length.
+  // The walk loops are 0.5 s long: a silent last voice pads each to two steps' length.
   return clips;
 }
 

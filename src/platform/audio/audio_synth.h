@@ -5,6 +5,7 @@
 //   hit        a punchy flesh hit                 hit_metal / hit_wood: the android and bamboo kinds
 //   thud       a body part falling to the ground  thud_metal / thud_wood
 //   step       one footstep                       walk     a loop of two steps
+//   walk_metal / walk_wood: the android's clanking and the bamboo's knocking walk loops
 //   shot       a gunshot                          blast    an explosion
 //   swish      a blade through the air
 #pragma once

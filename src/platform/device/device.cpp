@@ -15,7 +15,10 @@ Reachability Device::GetReachability() {
 }
 
 std::string Device::AppVersion() { return LIMBCLASH_VERSION; }
-std::string Device::AppIdentifier() { return "com.limbclash.game"; }
+std::string Device::AppIdentifier() {
+  const DeviceService* d = Current();
+  return d ? d->AppIdentifier() : "com.limbclash.game";
+}
 std::string Device::PlatformName() { return "desktop"; }
 
 DateTime Device::Now() {

@@ -8,6 +8,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "platform/device/date_time.h"
 #include "platform/scene/service.h"
@@ -34,6 +35,10 @@ class DeviceService : public Service {
   void SetNow(const DateTime& now) { fixedNow_ = now; }
   void UseSystemClock() { fixedNow_.reset(); }
 
+  // The application identifier the device reports (tests set another to see a fresh store).
+  [[nodiscard]] const std::string& AppIdentifier() const { return appIdentifier_; }
+  void SetAppIdentifier(std::string identifier) { appIdentifier_ = std::move(identifier); }
+
   // How many times Vibrate was called, and the last duration (tests read them).
   [[nodiscard]] int VibrationCount() const { return vibrations_; }
   [[nodiscard]] long LastVibrationMs() const { return lastVibrationMs_; }
@@ -45,6 +50,7 @@ class DeviceService : public Service {
  private:
   Reachability reachability_;
   std::optional<DateTime> fixedNow_;
+  std::string appIdentifier_ = "com.limbclash.game";
   int vibrations_ = 0;
   long lastVibrationMs_ = 0;
 };
@@ -54,7 +60,7 @@ class Device {
   [[nodiscard]] static Reachability GetReachability();
   // "0.1.0": the build's version.
   [[nodiscard]] static std::string AppVersion();
-  // "com.limbclash.game".
+  // "com.limbclash.game" (or what the runtime's DeviceService was told).
   [[nodiscard]] static std::string AppIdentifier();
   // "desktop".
   [[nodiscard]] static std::string PlatformName();

@@ -1,0 +1,49 @@
+// PanelSettings: the settings pop-up of the gameplay scene: the sound switch (one of two
+// buttons shows, the one for the current setting), Exit (back to the home screen) and a
+// close button. The gameplay panel's Settings button shows it (and plays the click); its own
+// buttons play no sound. Showing it pauses nothing behind it.
+//
+// Its links are set by the scene; a step whose link is empty does nothing.
+#pragma once
+
+#include "platform/scene/component.h"
+#include "platform/scene/object.h"
+#include "platform/scene/ref.h"
+
+namespace platform {
+class Runtime;
+}
+
+namespace game {
+
+class PanelGameplay;
+
+class PanelSettings : public platform::Component {
+ public:
+  platform::Ref<platform::Object> btnSoundOn;     // shown while sound is on; pressing it turns sound off
+  platform::Ref<platform::Object> btnSoundOff;    // shown while sound is off; pressing it turns sound on
+  platform::Ref<platform::Object> panelLoadHome;  // the home-loading panel, shown by Exit
+  platform::Ref<PanelGameplay> panelGame;         // the gameplay panel, which clears the arena on Exit
+
+  // The show step: each time the pop-up becomes active, the sound button for GameData::Sound.
+  void OnEnable() override;
+
+  // Turns sound off (stored at once); swaps the buttons. Touches no playing sound.
+  void Btn_SoundOn();
+  // Turns sound on (stored at once); swaps the buttons.
+  void Btn_SoundOff();
+  // Clears the arena through the gameplay panel, hides the pop-up, shows the home-loading panel.
+  void Btn_Exit();
+  // Hides the pop-up; nothing else changes.
+  void Btn_ExitPoup();
+
+ private:
+  void ShowSoundButton(bool soundOn);
+};
+
+// Builds the pop-up, hidden, under `parent` (a canvas or a panel): a dimmed backdrop that
+// catches the pointer, a window with a title, the sound row, Exit and a close button, every
+// button bound to its handler. The scene then sets panelGame and panelLoadHome.
+PanelSettings* CreatePanelSettings(platform::Runtime& runtime, platform::Object* parent);
+
+}  // namespace game

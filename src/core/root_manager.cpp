@@ -1,0 +1,39 @@
+#include "core/root_manager.h"
+
+#include "core/game_data.h"
+#include "core/prefs_manager.h"
+#include "platform/device/device.h"
+
+namespace game {
+
+void RootManager::Start() {
+  version = RemoveAll(platform::Device::AppVersion(), versionCut);
+  InNewVersion = PrefsManager::GetBool(PrefsManager::KEY_NEWVERSION, false, kSuffix);
+}
+
+void RootManager::ResetData() {
+  // The fixed order: each write is saved before the next.
+  GameData::SetResetOnlyValue(0);
+  GameData::SetCoin(0);
+  GameData::SetRemoveAds(0);
+  GameData::SetTutorial(0);
+  GameData::SetLevelCurrent(0);
+  GameData::SetLevelUnlock(0);
+}
+
+void RootManager::SetData(const std::string& key, int value) { PrefsManager::SetInt(key, value, kSuffix); }
+
+std::string RootManager::RemoveAll(std::string text, const std::string& cut) {
+  if (cut.empty()) return text;
+  std::string out;
+  out.reserve(text.size());
+  std::size_t from = 0;
+  for (std::size_t at = text.find(cut); at != std::string::npos; at = text.find(cut, from)) {
+    out.append(text, from, at - from);
+    from = at + cut.size();
+  }
+  out.append(text, from, std::string::npos);
+  return out;
+}
+
+}  // namespace game
