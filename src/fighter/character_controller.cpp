@@ -169,42 +169,6 @@ void CharacterController::SubscribeToSideBroadcasts() {
   game->m_FindBomb_R.Add(this, &C::WaitBomb_R);
 }
 
-namespace {
-void ClearFindBroadcasts(GameManager& game, bool leftSide) {
-  if (leftSide) {
-    for (platform::Signal* s : {&game.m_FindStab_L, &game.m_FindGun_L, &game.m_FindArmor_L, &game.m_FindShile_L,
-                                &game.m_FindPet_L, &game.m_FindXmen_L, &game.m_FindBomb_L}) {
-      s->Clear();
-    }
-  } else {
-    for (platform::Signal* s : {&game.m_FindStab_R, &game.m_FindGun_R, &game.m_FindArmor_R, &game.m_FindShile_R,
-                                &game.m_FindPet_R, &game.m_FindXmen_R, &game.m_FindBomb_R}) {
-      s->Clear();
-    }
-  }
-}
-}  // namespace
-
-void CharacterController::Battle_L() {
-  GameManager* game = GameManager::Instance();
-  if (!game) return;
-  if (isPlayer_Left) {
-    game->m_StartAction_L.Clear();
-    isBattle = true;
-  }
-  ClearFindBroadcasts(*game, true);
-}
-
-void CharacterController::Battle_R() {
-  GameManager* game = GameManager::Instance();
-  if (!game) return;
-  if (!isPlayer_Left) {
-    game->m_StartAction_R.Clear();
-    isBattle = true;
-  }
-  ClearFindBroadcasts(*game, false);
-}
-
 bool CharacterController::BattleAlreadyRunning() const {
   const GameManager* game = GameManager::Instance();
   return game && game->isBattle;

@@ -114,25 +114,28 @@ class CharacterController : public platform::Component {
   void HitSoundOn();
   void WaitHit() { isHit = false; }
 
-  // ---- Battle start of each side: the own side's start broadcast and the side's find
-  // broadcasts are emptied; the battle loop itself comes with the battle behaviour.
+  // ---- Battle start of each side (character_battle.cpp): the one way to start or restart
+  // the battle loop. On a fighter of that side: the side's start broadcast emptied, every
+  // timed call cancelled, every routine stopped, the loop armed; on any fighter the side's
+  // seven find broadcasts are emptied.
   void Battle_L();
   void Battle_R();
-  // ---- Find handlers of the item searches (filled by the searches).
-  void WaitStab_L() {}
-  void WaitStab_R() {}
-  void WaitGun_L() {}
-  void WaitGun_R() {}
-  void WaitArmor_L() {}
-  void WaitArmor_R() {}
-  void WaitShiled_L() {}
-  void WaitShiled_R() {}
-  void WaitPet_L() {}
-  void WaitPet_R() {}
-  void WaitXmen_L() {}
-  void WaitXmen_R() {}
-  void WaitBomb_L() {}
-  void WaitBomb_R() {}
+  // ---- Find handlers of the item searches (character_search.cpp): on a fighter of the
+  // handler's side, the kind's search runs 1 s later and its check at once, then every 0.1 s.
+  void WaitStab_L();
+  void WaitStab_R();
+  void WaitGun_L();
+  void WaitGun_R();
+  void WaitArmor_L();
+  void WaitArmor_R();
+  void WaitShiled_L();
+  void WaitShiled_R();
+  void WaitPet_L();
+  void WaitPet_R();
+  void WaitXmen_L();
+  void WaitXmen_R();
+  void WaitBomb_L();
+  void WaitBomb_R();
   // ---- Death and limb loss (the full sequence comes with limb loss; so far death only marks).
   void Die();
   void Break_UpHand_L() {}
@@ -143,6 +146,96 @@ class CharacterController : public platform::Component {
   void Break_LowHand_R() {}
   void Break_UpLeg_R() {}
   void Break_LowLeg_R() {}
+
+  // ==== Battle loop and attacks (character_battle.cpp) ====================================
+  // Random integers of the swings, [min, max); platform::Random unless a test injects bounds.
+  using RangeDraw = int (*)(int minInclusive, int maxExclusive);
+  RangeDraw drawRange = nullptr;  // nullptr: platform::Random::Range
+
+  // Per frame: the reach cast while isAttack (limitX1 bare-handed or melee, limitX2 ranged),
+  // and the riding leg pose.
+  void Update() override;
+  // Turns the fighter toward the nearest enemy (by the other side's fighter tag; the aim
+  // point is the candidate's second child, Body1) and sets HaveL / HaveR.
+  void FaceNearestEnemy();
+  // Schedules BattleReset 0.1 s from now.
+  void WaitBattleReset();
+  // 0.1 s after a start: undoes a kick that a cancelled recovery left (animation on, leg
+  // masses back), so a restarted fighter always walks on its clip.
+  void BattleReset();
+  // 0.5 s after a start: walks toward the enemy the fighter faces (WalkToEnemy), unless the
+  // enemy search found nobody in line; then the next sighting starts the walk.
+  void StartWalk();
+  // The enemy search every 0.3 s: one long line cast (200 x limitX1) along the probe sign i.
+  // A miss stands the fighter still (isDected); the next hit walks it toward the enemy.
+  void FindEnemyRayCastXanh();  // Left fighters
+  void FindEnemyRayCastDo();    // Right fighters
+  // Melee or bare-handed attack: a swing toward the enemy's side, then recovery, restart.
+  void AttackStab();
+  void SwingStab_ToLeft();
+  void SwingStab_ToRight();
+  // speed_Stabbing2 s after a swing: arms to -10 / 10 degrees, kick undone; ResumeBattle in
+  // speed_Stabbing s.
+  void SwingRecover_ToLeft();
+  void SwingRecover_ToRight();
+  // Restarts the loop of the fighter's side, then clears the ice lock 3 s later.
+  void ResumeBattle();
+  // Ranged attack: pose by weapon kind (dual guns by their table), fire, AfterThrow in 1 s.
+  void AttackRanged();
+  // 1 s after a ranged attack: a thrown weapon leaves the fighter bare-handed (isWeapon off).
+  void AfterThrow();
+  // Walks toward the enemy side found by the last facing step (drift routine of legWait s).
+  void WalkToEnemy();
+  // Back to the home facing unless the enemy is behind; re-grips a held weapon.
+  void ResetFacing();
+  // Mirrors the fighter to the other facing; WalkForward 0.2 s later.
+  void TurnAround();
+  // The ice weapon froze the fighter: 1.2 s in the ice clip, then ResumeBattle.
+  void ICE_Attack();
+  void WaitIce() { isIce = false; }
+  // The body kind's walking loop on / off (AudioManager::PlayWalk); on does nothing riding.
+  void OnActionSound();
+  void OffActionSound();
+  // The held melee weapon's attack sound (not for Point_2).
+  void AudioManagerStab();
+  // Walk-clip speed: the body kind's base (0.34 Android, 0.38 Bambo, 0.35 Ragdoll and Bone)
+  // minus `amount`. Reached by clip events.
+  void ChangeSpeed(float amount);
+  // Re-grips a held weapon for the current facing (the melee grip work fills it in).
+  void ResetFace_Weapon() {}
+
+  // ==== Item search and walking (character_search.cpp) ====================================
+  // Searches, run 1 s after an arming: the nearest item of the kind with the side's item tag
+  // strictly within the kind's radius (10 melee, 7 shield, 15 the rest) of LowerLegRight;
+  // the fighter turns toward it and walks.
+  void FindWeapon();
+  void FindGun();
+  void FindPet();
+  void FindArmor();
+  void FindShiled();
+  void FindXmen();
+  void FindBomb();
+  // Checks, every 0.1 s after an arming: a target taken (melee, ranged, mount) or gone (the
+  // rest) stops the walk, cancels every timed call and re-arms the kind (not for mounts).
+  void CheckWeapon_Stabb();
+  void CheckWeapon_Gun();
+  void CheckWeapon_Pet();
+  void CheckArmor();
+  void CheckShiled();
+  void CheckXmen();
+  void CheckBomb();
+  // Faces left (faceLeft) or right, plays the walk clip and starts Move_L / Move_R.
+  void FaceCharacter(bool faceLeft);
+  // Faces the enemy side and walks.
+  void ResetPlayer();
+  // Walks on in the current facing.
+  void WalkForward();
+  void WalkToLeft();
+  // The checks' stop: rest clip held, limbs relaxed, Move_L and Move_R stopped.
+  void StopWalking();
+  // Limb targets back to 0 (arms only unarmed, the shield forearm kept; legs only on foot).
+  void ResetAllBody();
+  // ==== end of battle loop and item search ===============================================
 
  private:
   void SubscribeToSideBroadcasts();

@@ -142,22 +142,24 @@ constexpr int kFighterSortingLayer = 1;  // above the arena, below effects
 
 // ---- Clips
 
-// The standing pose: arms a little away from the body, everything else straight.
+// The standing pose: head, torso and legs straight. The arms are left to the battle loop
+// and the grips (a clip track would overwrite a swing's pose every frame).
 std::shared_ptr<const platform::Clip> RestClip() {
   auto clip = std::make_shared<platform::Clip>();
   clip->name = kRestClip;
   clip->length = 0.5f;
   clip->loop = true;
-  const float pose[kBodyPartCount] = {0, 0, 0, 0, 6, -6, 3, -3, 0, 0, 0, 0};
   for (int p = 0; p < kBodyPartCount; ++p) {
+    if (p >= static_cast<int>(BodyPart::UpHandLeft) && p <= static_cast<int>(BodyPart::LowerHandRight)) continue;
     const std::string path(PieceNameOf(static_cast<FighterPiece>(p)));
-    clip->properties.push_back({path, "targetRotation", {{0.0f, pose[p]}}});
+    clip->properties.push_back({path, "targetRotation", {{0.0f, 0.0f}}});
   }
   return clip;
 }
 
 // The stride: thighs swing +-25 degrees in turn, each shin folds back as its thigh comes
 // forward. At the kinds' walk speeds (0.34 to 0.38) one stride takes a little over a second.
+// The arms are not animated, so a swing's pose holds while the fighter walks.
 std::shared_ptr<const platform::Clip> WalkClip() {
   auto clip = std::make_shared<platform::Clip>();
   clip->name = kWalkClip;
@@ -176,8 +178,6 @@ std::shared_ptr<const platform::Clip> WalkClip() {
   track("UpLegRight", {0, -25, 0, 25, 0});
   track("LowerLegLeft", {0, -10, -25, -10, 0});
   track("LowerLegRight", {-10, 0, -10, -25, -10});
-  track("UpHandLeft", {0, -15, 0, 15, 0});
-  track("UpHandRight", {0, 15, 0, -15, 0});
   return clip;
 }
 

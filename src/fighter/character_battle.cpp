@@ -1,0 +1,654 @@
+// The fighter's battle loop: the start of each side, the facing step, the enemy search every
+// 0.3 s, the reach cast every frame, swings with their poses, the lurch and the kick, the
+// recovery and restart, the ranged attack and the follow-through of a throw, the ice freeze,
+// the walk toward the enemy and the battle sounds.
+//
+// The loop never deals damage itself: a swing only poses the arms (and sometimes the legs)
+// toward the enemy; the contact of a forearm or shin with the enemy's body, the held weapon
+// and the projectiles do the hurting.
+#include <cfloat>
+#include <initializer_list>
+
+#include "core/audio_manager.h"
+#include "core/item_types.h"
+#include "equipment/ranged_manager.h"
+#include "equipment/stabbing_manager.h"
+#include "fighter/blance.h"
+#include "fighter/character_controller.h"
+#include "platform/math.h"
+#include "platform/physics/physics_world.h"
+#include "platform/random.h"
+#include "platform/scene/object.h"
+#include "platform/scene/runtime.h"
+#include "ranged/book_magic.h"
+#include "ranged/gun2d.h"
+#include "sandbox/game_manager.h"
+#include "core/layers.h"
+
+namespace game {
+namespace {
+
+// ---- Tuning of the loop
+
+constexpr float kEnemySearchPeriod = 0.3f;   // seconds between the long line casts
+constexpr float kEnemySearchReach = 200.0f;  // the long cast is this many melee reaches
+constexpr float kResetFollowUp = 0.1f;       // BattleReset after a start
+constexpr float kWalkFollowUp = 0.5f;        // StartWalk after a start
+constexpr float kTurnFollowUp = 0.2f;        // WalkForward after TurnAround
+constexpr float kAfterThrowDelay = 1.0f;     // AfterThrow after a ranged attack
+constexpr float kIceHold = 1.2f;             // a frozen fighter stands this long
+constexpr float kIceLockAfterResume = 3.0f;  // no second freeze until this long after the resume
+constexpr float kBareArmMass = 0.6f;         // kg: the right arm of an unarmed fighter, light and quick
+constexpr float kKickLegMass = 0.6f;         // kg: the kicking leg, light and quick
+constexpr float kRecoverUpLegMass = 8.0f;    // kg: the legs after a swing (undoes a kick)
+constexpr float kRecoverLowLegMass = 6.0f;
+constexpr float kRecoverArms = 10.0f;        // degrees: arms after a swing, toward the enemy's side
+constexpr float kShieldForward = 90.0f;      // degrees: the shield forearm held out
+constexpr float kRideLegs = 40.0f;           // degrees: upper legs while riding
+constexpr float kPartScale = 10.0f;          // body objects' local scale; x sign = facing
+constexpr int kLurchChance = 5;              // one swing in five lurches
+constexpr int kArmedLurchRoll = 0;           // the roll that lurches an armed swing
+constexpr int kBareLurchRoll = 3;            // the roll that lurches a bare-handed swing
+constexpr int kBareKickRoll = 2;             // the roll that kicks
+
+// Walk-clip base speed by body kind (ChangeSpeed subtracts from it).
+constexpr float kAndroidWalkBase = 0.34f;
+constexpr float kBamboWalkBase = 0.38f;
+constexpr float kRagdollWalkBase = 0.35f;  // Ragdoll and Bone
+constexpr float kWalkLeftExtra = 0.02f;    // walking left plays the clip a touch faster
+
+// Clips of the loop (configuration): the rest pose, the walk both ways with and without the
+// book, the ice freeze. One walk clip serves all four walk pairs.
+constexpr const char* kIceClip = kRestClip;  // a frozen fighter stands stiff
+
+// ---- Pose tables (degrees; [min, max) random integers, drawn in column order)
+
+struct Span {
+  int min, max;
+};
+struct ArmPose {
+  Span upHandRight, lowerHandRight, upHandLeft, lowerHandLeft;
+};
+// Armed swing, enemy on the left / right.
+constexpr ArmPose kArmedLeft{{-160, -40}, {-160, -60}, {-80, -30}, {-100, -60}};
+constexpr ArmPose kArmedRight{{40, 160}, {60, 160}, {30, 70}, {110, 120}};
+// Bare-handed swing and the throw's follow-through, enemy on the left / right.
+constexpr ArmPose kBareLeft{{-110, -90}, {-120, -110}, {-70, -30}, {-120, -110}};
+constexpr ArmPose kBareRight{{90, 110}, {110, 120}, {30, 70}, {110, 120}};
+// The kick: right upper and lower leg, enemy on the left / right.
+struct KickPose {
+  Span upLegRight, lowerLegRight;
+};
+constexpr KickPose kKickLeft{{-90, -80}, {-70, -60}};
+constexpr KickPose kKickRight{{80, 90}, {60, 70}};
+
+// Dual guns: right arm (upper and lower), left arm (upper and lower).
+struct DualPose {
+  float rightArm, leftArm;
+};
+constexpr DualPose kDualLeftFighterEnemyLeft{-95, -85};
+constexpr DualPose kDualLeftFighterOtherwise{95, 85};
+constexpr DualPose kDualRightFighterEnemyRight{95, 85};
+constexpr DualPose kDualRightFighterOtherwise{-90, -85};  // -90, not -95: the Right arm sits lower
+
+// Right-arm aim by ranged kind (upper and lower arm alike), toward an enemy on the right;
+// negated toward the left. 0: no pose.
+float RangedAim(ItemTypeRanged kind) {
+  switch (kind) {
+    case ItemTypeRanged::Piston:
+    case ItemTypeRanged::revoler:
+    case ItemTypeRanged::Bow:
+      return 90.0f;
+    case ItemTypeRanged::Stone:
+    case ItemTypeRanged::Javalin:
+    case ItemTypeRanged::grenade:
+    case ItemTypeRanged::molotov:
+    case ItemTypeRanged::hatche:
+    case ItemTypeRanged::Ninja:
+      return 120.0f;
+    default:
+      return 0.0f;
+  }
+}
+
+bool IsThrowingKind(ItemTypeRanged kind) {
+  switch (kind) {
+    case ItemTypeRanged::Javalin:
+    case ItemTypeRanged::Ninja:
+    case ItemTypeRanged::grenade:
+    case ItemTypeRanged::molotov:
+    case ItemTypeRanged::hatche:
+    case ItemTypeRanged::Stone:
+      return true;
+    default:
+      return false;
+  }
+}
+
+// ---- Small helpers
+
+void SetTarget(const platform::Ref<platform::RigidBody>& part, float degrees) {
+  if (!part) return;
+  if (auto* balance = part->Owner().Get<Blance>()) balance->targetRotation = degrees;
+}
+
+void SetMass(const platform::Ref<platform::RigidBody>& part, float kilograms) {
+  if (part) part->SetMass(kilograms);
+}
+
+void MirrorBody(CharacterController& fighter, bool faceRight) {
+  const float x = faceRight ? kPartScale : -kPartScale;
+  for (const auto& part : fighter.body) {
+    if (part) part->GetTransform().SetLocalScale({x, kPartScale, kPartScale});
+  }
+}
+
+RangedManager* RangedOf(const CharacterController& fighter) {
+  return fighter.ranged ? fighter.ranged->Get<RangedManager>() : nullptr;
+}
+Gun2D* GunOf(const CharacterController& fighter) { return fighter.ranged ? fighter.ranged->Get<Gun2D>() : nullptr; }
+StabbingManager* StabbingOf(const CharacterController& fighter) {
+  return fighter.stabbing ? fighter.stabbing->Get<StabbingManager>() : nullptr;
+}
+
+// Holds a weapon that is not a melee weapon: ranged reach and the ranged attack.
+bool HoldsRangedReach(const CharacterController& fighter) { return fighter.isWeapon && !fighter.isStabbing; }
+
+// The enemy is on the fighter's left, as the swings and the ranged pose read it.
+bool EnemyOnLeft(const CharacterController& fighter) {
+  return fighter.isPlayer_Left ? fighter.HaveL : !fighter.HaveR;
+}
+
+// The other side's unit layers and fighter tag.
+std::uint32_t EnemyLayers(const CharacterController& fighter) {
+  return fighter.isPlayer_Left ? fighter.layer_R : fighter.layer_L;
+}
+const char* EnemyTag(const CharacterController& fighter) {
+  return fighter.isPlayer_Left ? kTagPlayerRight : kTagPlayerLeft;
+}
+
+// A horizontal line cast of `length` units from Body3 along the probe sign.
+bool CastAhead(const CharacterController& fighter, float length) {
+  if (!fighter.Body3) return false;
+  const platform::Vec2 from = fighter.Body3->Position();
+  const float sign = fighter.isPlayer_Left ? fighter.i : -fighter.i;
+  const platform::Vec2 to{from.x + length * sign, from.y};
+  return static_cast<bool>(platform::PhysicsWorld::Of(fighter.GetRuntime()).LineCast(from, to, EnemyLayers(fighter)));
+}
+
+void ClearFindBroadcasts(GameManager& game, bool leftSide) {
+  if (leftSide) {
+    for (platform::Signal* s : {&game.m_FindStab_L, &game.m_FindGun_L, &game.m_FindArmor_L, &game.m_FindShile_L,
+                                &game.m_FindPet_L, &game.m_FindXmen_L, &game.m_FindBomb_L}) {
+      s->Clear();
+    }
+  } else {
+    for (platform::Signal* s : {&game.m_FindStab_R, &game.m_FindGun_R, &game.m_FindArmor_R, &game.m_FindShile_R,
+                                &game.m_FindPet_R, &game.m_FindXmen_R, &game.m_FindBomb_R}) {
+      s->Clear();
+    }
+  }
+}
+
+}  // namespace
+
+// ---- The start of each side
+
+namespace {
+
+// The shared start of Battle_L (leftSide) and Battle_R.
+void StartSide(CharacterController& fighter, bool leftSide) {
+  GameManager* game = GameManager::Instance();
+  const bool ownSide = fighter.isPlayer_Left == leftSide;
+  // 1. The own side's start broadcast is spent.
+  if (ownSide) {
+    if (game) (leftSide ? game->m_StartAction_L : game->m_StartAction_R).Clear();
+    fighter.isBattle = true;
+  }
+  // 2. Whatever the fighter's side: the side's find broadcasts are emptied.
+  if (game) ClearFindBroadcasts(*game, leftSide);
+  // 3.
+  if (!ownSide) return;
+  // 4. A clean slate, facing the nearest enemy.
+  fighter.ResetAllBody();
+  fighter.StopAllRoutines();
+  fighter.CancelInvoke();
+  fighter.WaitBattleReset();
+  fighter.FaceNearestEnemy();
+  // 5. The reach cast and the enemy search.
+  fighter.isAttack = true;
+  using C = CharacterController;
+  fighter.InvokeRepeating(leftSide ? &C::FindEnemyRayCastXanh : &C::FindEnemyRayCastDo, 0.0f, kEnemySearchPeriod);
+  // 6. The walk follow-up (a Left rider's mount does the walking).
+  if (!leftSide || !fighter.isPetMounts) fighter.Invoke(&C::StartWalk, kWalkFollowUp);
+  // 7. The shield held forward.
+  if (fighter.isShield) SetTarget(fighter.LowerHandLeft, leftSide ? kShieldForward : -kShieldForward);
+  // 8. A bare right arm is light, so the punches are quick.
+  if (!fighter.isStabbing && !fighter.isWeapon) {
+    SetMass(fighter.UpHandRight, kBareArmMass);
+    SetMass(fighter.LowerHandRight, kBareArmMass);
+  }
+}
+
+}  // namespace
+
+void CharacterController::Battle_L() { StartSide(*this, true); }
+void CharacterController::Battle_R() { StartSide(*this, false); }
+
+void CharacterController::WaitBattleReset() { Invoke(&CharacterController::BattleReset, kResetFollowUp); }
+
+void CharacterController::BattleReset() {
+  if (isDie) return;
+  if (anim) anim->SetEnabled(true);
+  SetMass(UpLegRight, kRecoverUpLegMass);
+  SetMass(LowerLegRight, kRecoverLowLegMass);
+  SetMass(UpLegLeft, kRecoverUpLegMass);
+  SetMass(LowerLegLeft, kRecoverLowLegMass);
+}
+
+void CharacterController::StartWalk() {
+  if (isDie || isDected || (!HaveL && !HaveR)) return;
+  WalkToEnemy();
+}
+
+// ---- Facing
+
+void CharacterController::FaceNearestEnemy() {
+  std::vector<ObjectRef>& candidates = isPlayer_Left ? playerR : playerL;
+  int& nearestIndex = isPlayer_Left ? closestStabbIndex2 : closestStabbIndex3;
+  candidates.clear();
+  for (platform::Object* enemy : GetRuntime().FindAllWithTag(EnemyTag(*this))) candidates.emplace_back(enemy);
+  if (!Body1) return;
+  const platform::Vec2 from = Body1->Position();
+  float best = FLT_MAX;
+  int found = -1;
+  for (std::size_t n = 0; n < candidates.size(); ++n) {
+    // The aim point is the candidate's second child; one without it is passed over.
+    const platform::Object* candidate = candidates[n].Get();
+    if (!candidate || candidate->ChildCount() < 2) continue;
+    const float distance = glm::distance(from, candidate->Children()[1]->GetTransform().Position2D());
+    if (distance < best) {
+      best = distance;
+      found = static_cast<int>(n);
+    }
+  }
+  if (found < 0) return;
+  nearestIndex = found;
+  const float enemyX = candidates[static_cast<std::size_t>(found)]->Children()[1]->GetTransform().Position2D().x;
+  const bool right = enemyX > from.x;  // straight above or below counts as left
+  MirrorBody(*this, right);
+  isFaceR = right;
+  HaveR = right;
+  HaveL = !right;
+}
+
+// ---- The enemy search
+
+namespace {
+
+void EnemySearch(CharacterController& f) {
+  // 1. Probe sign toward the side the enemy was last seen on.
+  if (f.HaveR) {
+    f.i = f.isPlayer_Left ? 1.0f : -1.0f;
+  } else if (f.HaveL) {
+    f.i = f.isPlayer_Left ? -1.0f : 1.0f;
+  }
+  // 2.
+  const bool seen = CastAhead(f, kEnemySearchReach * f.limitX1);
+  if (!seen) {
+    // 3. Nobody in line: stand still, facing the nearest enemy.
+    f.ResetAllBody();
+    f.FaceNearestEnemy();
+    if (f.ranged) {
+      if (Gun2D* gun = GunOf(f)) gun->StopAllAction();
+    } else if (!f.stabbing) {
+      f.ResetFacing();
+    }
+    if (!f.isPlayer_Left) {
+      f.StopRoutine(f.Move_L);
+      f.StopRoutine(f.Move_R);
+    }
+    f.StopAllRoutines();
+    f.OffActionSound();
+    if (f.anim) {
+      f.anim->Rewind();
+      f.anim->Play(kRestClip);
+      f.anim->SetSpeed(kRestClip, 0.0f);
+    }
+    f.isDected = true;
+    return;
+  }
+  if (!f.isDected) return;  // 5. still in line: nothing
+  // 4. An enemy in line again after all were lost: walk at it.
+  f.WalkToEnemy();
+  if (f.ranged) {
+    f.ResetFacing();
+    if (Gun2D* gun = GunOf(f)) gun->Battle();
+  }
+  if (f.stabbing) f.ResetFacing();
+  f.isDected = false;
+}
+
+}  // namespace
+
+void CharacterController::FindEnemyRayCastXanh() {
+  if (isPlayer_Left) EnemySearch(*this);
+}
+void CharacterController::FindEnemyRayCastDo() {
+  if (!isPlayer_Left) EnemySearch(*this);
+}
+
+// ---- Per frame
+
+void CharacterController::Update() {
+  if (isAttack) {
+    const bool ranged = HoldsRangedReach(*this);
+    if (CastAhead(*this, ranged ? limitX2 : limitX1)) {
+      if (ranged) {
+        AttackRanged();
+      } else {
+        AttackStab();
+      }
+    }
+  }
+  if (isPetMounts) {
+    const float legs = isPlayer_Left ? kRideLegs : -kRideLegs;
+    SetTarget(UpLegLeft, legs);
+    SetTarget(UpLegRight, legs);
+  }
+}
+
+// ---- Swings
+
+void CharacterController::AttackStab() {
+  if (isStabbing || !isWeapon) {
+    ResetAllBody();
+    if (EnemyOnLeft(*this)) {
+      SwingStab_ToLeft();
+    } else {
+      SwingStab_ToRight();
+    }
+  }
+  isAttack = false;
+}
+
+namespace {
+
+int Draw(const CharacterController& f, Span span) {
+  return f.drawRange ? f.drawRange(span.min, span.max) : platform::Random::Range(span.min, span.max);
+}
+
+void PoseArms(CharacterController& f, const ArmPose& pose) {
+  SetTarget(f.UpHandRight, static_cast<float>(Draw(f, pose.upHandRight)));
+  SetTarget(f.LowerHandRight, static_cast<float>(Draw(f, pose.lowerHandRight)));
+  SetTarget(f.UpHandLeft, static_cast<float>(Draw(f, pose.upHandLeft)));
+  SetTarget(f.LowerHandLeft, static_cast<float>(Draw(f, pose.lowerHandLeft)));
+}
+
+// A shove of the middle torso along the fighter's up direction, for one physics step.
+void Lurch(CharacterController& f) {
+  if (!f.Body2) return;
+  const platform::Vec3 up = f.GetTransform().Up();
+  f.Body2->AddForce(platform::Vec2(up.x, up.y) * f.force);
+}
+
+void Kick(CharacterController& f, bool enemyLeft) {
+  const KickPose& kick = enemyLeft ? kKickLeft : kKickRight;
+  SetTarget(f.UpLegRight, static_cast<float>(Draw(f, kick.upLegRight)));
+  SetTarget(f.LowerLegRight, static_cast<float>(Draw(f, kick.lowerLegRight)));
+  SetMass(f.UpLegRight, kKickLegMass);
+  SetMass(f.LowerLegRight, kKickLegMass);
+  if (f.anim) f.anim->SetEnabled(false);
+}
+
+// The swing toward the enemy side found by testing `firstLeft` first (SwingStab_ToLeft) or
+// the right flag first (SwingStab_ToRight).
+void Swing(CharacterController& f, bool firstLeft) {
+  const bool sideFound = f.HaveL || f.HaveR;
+  const bool enemyLeft = firstLeft ? f.HaveL : !f.HaveR;
+  if (f.isStabbing) {
+    // 1. Armed: no pose for a Point_2 or with no side.
+    StabbingManager* weapon = StabbingOf(f);
+    const bool point = weapon && weapon->itemTypeStabbing == ItemTypeStabbing::Point_2;
+    if (!point && sideFound && CastAhead(f, f.limitX1)) {
+      PoseArms(f, enemyLeft ? kArmedLeft : kArmedRight);
+      if (!f.isPetMounts && Draw(f, {0, kLurchChance}) == kArmedLurchRoll) Lurch(f);
+      f.AudioManagerStab();
+    }
+    return;
+  }
+  // 2. Bare hands.
+  if (sideFound && CastAhead(f, f.limitX1)) {
+    PoseArms(f, enemyLeft ? kBareLeft : kBareRight);
+    if (!f.isPetMounts) {
+      const int roll = Draw(f, {0, kLurchChance});
+      if (roll == kBareLurchRoll) {
+        Lurch(f);
+      } else if (roll == kBareKickRoll) {
+        Kick(f, enemyLeft);
+      }
+    }
+  }
+  // 3. The throw's follow-through, once the thrown weapon has left the hand.
+  if (RangedManager* thrown = RangedOf(f); thrown && IsThrowingKind(thrown->itemTypeRanged)) {
+    if (f.HaveR) {
+      PoseArms(f, kBareRight);
+    } else if (f.HaveL) {
+      PoseArms(f, kBareLeft);
+    }
+  }
+}
+
+void Recover(CharacterController& f, float arms) {
+  SetMass(f.UpLegRight, kRecoverUpLegMass);
+  SetMass(f.LowerLegRight, kRecoverLowLegMass);
+  SetMass(f.UpLegLeft, kRecoverUpLegMass);
+  SetMass(f.LowerLegLeft, kRecoverLowLegMass);
+  if (f.anim) f.anim->SetEnabled(true);
+  SetTarget(f.UpHandRight, arms);
+  SetTarget(f.LowerHandRight, arms);
+  SetTarget(f.UpHandLeft, arms);
+  SetTarget(f.LowerHandLeft, arms);
+  f.Invoke(&CharacterController::ResumeBattle, f.speed_Stabbing);
+}
+
+}  // namespace
+
+void CharacterController::SwingStab_ToLeft() {
+  Swing(*this, true);
+  Invoke(&CharacterController::SwingRecover_ToLeft, speed_Stabbing2);
+}
+
+void CharacterController::SwingStab_ToRight() {
+  Swing(*this, false);
+  Invoke(&CharacterController::SwingRecover_ToRight, speed_Stabbing2);
+}
+
+void CharacterController::SwingRecover_ToLeft() { Recover(*this, -kRecoverArms); }
+void CharacterController::SwingRecover_ToRight() { Recover(*this, kRecoverArms); }
+
+void CharacterController::ResumeBattle() {
+  if (isPlayer_Left) {
+    Battle_L();
+  } else {
+    Battle_R();
+  }
+  Invoke(&CharacterController::WaitIce, kIceLockAfterResume);
+}
+
+// ---- Ranged attack
+
+void CharacterController::AttackRanged() {
+  if (HoldsRangedReach(*this)) {
+    ResetAllBody();
+    if (isDouble) {
+      const DualPose& pose = isPlayer_Left ? (HaveL ? kDualLeftFighterEnemyLeft : kDualLeftFighterOtherwise)
+                                           : (HaveR ? kDualRightFighterEnemyRight : kDualRightFighterOtherwise);
+      SetTarget(UpHandRight, pose.rightArm);
+      SetTarget(LowerHandRight, pose.rightArm);
+      SetTarget(UpHandLeft, pose.leftArm);
+      SetTarget(LowerHandLeft, pose.leftArm);
+      isAttack = false;
+    }
+    if (!ranged) return;
+    if (RangedManager* weapon = RangedOf(*this)) {
+      const float aim = RangedAim(weapon->itemTypeRanged);
+      if (aim != 0.0f) {
+        const float signed_aim = EnemyOnLeft(*this) ? -aim : aim;
+        SetTarget(UpHandRight, signed_aim);
+        SetTarget(LowerHandRight, signed_aim);
+      }
+    }
+    if (Gun2D* gun = GunOf(*this)) gun->Battle();
+    Invoke(&CharacterController::AfterThrow, kAfterThrowDelay);
+  }
+  isAttack = false;
+}
+
+void CharacterController::AfterThrow() {
+  StopAllRoutines();
+  RangedManager* weapon = RangedOf(*this);
+  if (!weapon || !IsThrowingKind(weapon->itemTypeRanged)) return;
+  if (!HaveL && !HaveR) ResetPlayer();
+  if (EnemyOnLeft(*this)) {
+    SwingStab_ToLeft();
+  } else {
+    SwingStab_ToRight();
+  }
+  isWeapon = false;
+}
+
+// ---- Walking and facing
+
+void CharacterController::WalkToEnemy() {
+  // 1. Light enough to stride, with heavy feet.
+  for (const auto& part : body) {
+    if (!part) continue;
+    if (auto* rb = part->Get<platform::RigidBody>()) rb->SetGravityScale(1.0f);
+  }
+  if (LowerLegLeft) LowerLegLeft->SetGravityScale(10.0f);
+  if (LowerLegRight) LowerLegRight->SetGravityScale(10.0f);
+  // 2.
+  const bool walkLeft = isPlayer_Left ? HaveL : !HaveR;
+  // 3. Away from home: the probe and the gun turn round.
+  RangedManager* weapon = RangedOf(*this);
+  const bool awayFromHome = isPlayer_Left == walkLeft;
+  if (awayFromHome) {
+    isFaceR = !walkLeft;
+    i = -1.0f;
+    if (weapon) weapon->direction = -1;
+  } else if (weapon) {
+    weapon->direction = 1;
+  }
+  // 4. A book with enemies in reach keeps its holder where it is.
+  bool bookBusy = false;
+  if (isBookMagic && book) {
+    if (auto* magic = dynamic_cast<BookMagic*>(book.Get())) bookBusy = !magic->enemyList.empty();
+  }
+  if (!bookBusy) {
+    // 5.
+    if (anim) {
+      anim->SetSpeed(kWalkClip, walkLeft ? speedAnim + kWalkLeftExtra : speedAnim);
+      anim->Play(kWalkClip);
+    }
+    // 6.
+    if (Owner().ActiveInHierarchy()) StartRoutine(walkLeft ? MoveLeft(legWait) : MoveRight(legWait));
+  }
+  // 7.
+  if (ranged) isAttack = true;
+}
+
+void CharacterController::ResetFacing() {
+  if (isPlayer_Left && !isFaceR && !HaveL) {
+    MirrorBody(*this, true);
+    isFaceR = true;
+  } else if (!isPlayer_Left && isFaceR && !HaveR) {
+    MirrorBody(*this, false);
+    isFaceR = false;
+  }
+  if (isWeapon) ResetFace_Weapon();
+}
+
+void CharacterController::TurnAround() {
+  const bool toRight = !isFaceR;
+  MirrorBody(*this, toRight);
+  if (isShield) SetTarget(LowerHandLeft, toRight ? kShieldForward : -kShieldForward);
+  if (ranged) ranged->GetTransform().SetLocalScale({toRight ? 1.0f : -1.0f, 1.0f, 1.0f});
+  isFaceR = toRight;
+  Invoke(&CharacterController::WalkForward, kTurnFollowUp);
+}
+
+// ---- Ice
+
+void CharacterController::ICE_Attack() {
+  if (isIce) return;
+  if (anim) {
+    anim->SetEnabled(true);
+    anim->Rewind();
+    anim->SetSpeed(kIceClip, 1.0f);
+    anim->Play(kIceClip);
+  }
+  CancelInvoke();
+  StopAllRoutines();
+  OffActionSound();
+  if (RangedManager* weapon = RangedOf(*this)) weapon->isStop = true;
+  if (Gun2D* gun = GunOf(*this)) gun->StopAllAction();
+  Invoke(&CharacterController::ResumeBattle, kIceHold);
+  isIce = true;
+}
+
+// ---- Sounds
+
+namespace {
+
+void PlayWalkLoop(const CharacterController& f, bool on) {
+  AudioManager& audio = AudioManager::Instance();
+  if (f.isRagdoll || f.isBone) {
+    audio.PlayWalk(audio.wRagdoll.Get(), audio.walkRagdoll, on);
+  } else if (f.isBambo) {
+    audio.PlayWalk(audio.wBambo.Get(), audio.walkBambo, on);
+  } else if (f.isAndroid) {
+    audio.PlayWalk(audio.wAndroid.Get(), audio.walkAndroid, on);
+  }
+}
+
+}  // namespace
+
+void CharacterController::OnActionSound() {
+  if (!isPetMounts) PlayWalkLoop(*this, true);
+}
+void CharacterController::OffActionSound() { PlayWalkLoop(*this, false); }
+
+void CharacterController::AudioManagerStab() {
+  StabbingManager* weapon = StabbingOf(*this);
+  if (weapon && weapon->itemTypeStabbing != ItemTypeStabbing::Point_2) weapon->StabbAudioAtk();
+}
+
+void CharacterController::ChangeSpeed(float amount) {
+  if (isAndroid) {
+    speedAnim = kAndroidWalkBase - amount;
+  } else if (isBambo) {
+    speedAnim = kBamboWalkBase - amount;
+  } else if (isRagdoll || isBone) {
+    speedAnim = kRagdollWalkBase - amount;
+  }
+}
+
+// ---- Pose reset (limb targets to 0; arms only unarmed, the shield forearm kept; legs only on foot)
+
+void CharacterController::ResetAllBody() {
+  if (!isWeapon) {
+    if (!isShield) SetTarget(LowerHandLeft, 0.0f);
+    SetTarget(UpHandLeft, 0.0f);
+    SetTarget(UpHandRight, 0.0f);
+    SetTarget(LowerHandRight, 0.0f);
+  }
+  if (!isPetMounts) {
+    SetTarget(UpLegLeft, 0.0f);
+    SetTarget(UpLegRight, 0.0f);
+    SetTarget(LowerLegRight, 0.0f);
+    SetTarget(LowerLegLeft, 0.0f);
+  }
+}
+
+}  // namespace game
