@@ -195,7 +195,7 @@ void Blance::ShowKindEffect(FighterKind kind) {
   }
 }
 
-// ---- Bleed-out, break, death
+// ---- Bleed-out (limb breaks and death: blance_life.cpp)
 
 void Blance::TakeHeal() {
   if (player && player->isHealAll) return;
@@ -223,12 +223,6 @@ platform::Routine Blance::BleedOut(float start) {
     if (counter <= 0.0f) Dead();
     co_await platform::Wait(kBleedWaitSeconds);
   }
-}
-
-void Blance::Break_Body(bool isLeftLimb) { (void)isLeftLimb; }
-
-void Blance::Dead() {
-  if (player) player->Die();
 }
 
 // ---- Effects

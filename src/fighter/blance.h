@@ -98,10 +98,21 @@ class Blance : public platform::Component, public IDamageable {
   void Heal_All();
   // The bleed-out of one part: counts healthyAll down from `start`; at zero the fighter dies.
   platform::Routine BleedOut(float start);
-  // Limb break of this part (the limb-loss sequence fills it in).
+  // Limb break of this part's row (upper or lower arm or leg, `isLeftLimb` matching it):
+  // the bleed effect here, the row's parts stop balancing, the fighter loses the limb.
+  // Any other combination does nothing.
   void Break_Body(bool isLeftLimb);
-  // Death of the fighter from this part.
+  // Death of the fighter from this part: every part stops balancing, the bleed effect here
+  // (not on Bambo), then the fighter's Die.
   void Dead();
+  // A lost part: Off_Obj 2 s later.
+  void WaitOff();
+  // Deactivates the part's object and everything on it.
+  void Off_Obj();
+
+  // ---- Touch (see blance_contacts.cpp): pick-ups, contact damage, kill zone, landing sound.
+  void OnContactEnter(const platform::Contact& contact) override;
+  void OnTriggerEnter(const platform::Contact& contact) override;
 
   // ---- Effects (see the table in the source).
   void Spawn_Effect(const TemplateRef& effect, platform::Object& at);

@@ -140,11 +140,6 @@ platform::Routine CharacterController::MoveRight(float seconds) {
 
 void CharacterController::HitSoundOn() { Invoke(&CharacterController::WaitHit, kHitSoundHoldSeconds); }
 
-void CharacterController::Die() {
-  if (isDie) return;
-  isDie = true;
-}
-
 // ---- The gameplay scene's GameManager (absent: nothing to subscribe to, no battle to join).
 
 void CharacterController::SubscribeToSideBroadcasts() {

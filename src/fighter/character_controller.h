@@ -138,14 +138,34 @@ class CharacterController : public platform::Component {
   void WaitBomb_R();
   // ---- Death and limb loss (the full sequence comes with limb loss; so far death only marks).
   void Die();
-  void Break_UpHand_L() {}
-  void Break_LowHand_L() {}
-  void Break_UpLeg_L() {}
-  void Break_LowLeg_L() {}
-  void Break_UpHand_R() {}
-  void Break_LowHand_R() {}
-  void Break_UpLeg_R() {}
-  void Break_LowLeg_R() {}
+  void Break_UpHand_L();
+  void Break_LowHand_L();
+  void Break_UpLeg_L();
+  void Break_LowLeg_L();
+  void Break_UpHand_R();
+  void Break_LowHand_R();
+  void Break_UpLeg_R();
+  void Break_LowLeg_R();
+
+  // ==== Life: pick-up by touch, limb loss, death and removal (character_life.cpp)
+  // The pick-ups by touch of each kind, given the touched item's object; each kind's grip
+  // or wear fills its own in.
+  void Pick_Stabbing(platform::Object* item) { (void)item; }
+  void Pick_Ranged(platform::Object* item) { (void)item; }
+  void Pick_Armor(platform::Object* item) { (void)item; }
+  void Pick_Shield(platform::Object* item) { (void)item; }
+  void Pick_Xmen(platform::Object* item) { (void)item; }
+  void Pick_Bomb(platform::Object* item) { (void)item; }
+  void Pick_PetMounst(platform::Object* item) { (void)item; }
+  // Death by a clip event: runs Die.
+  void Die_Hand() { Die(); }
+  // Relaxes the limbs: their target rotations go to 0 (not the arms while holding a weapon,
+  // not the left forearm while holding a shield, not the legs while riding).
+  void ResetAllBody();
+  // Removal: the walking sound stops and the fighter's side counts one unit fewer (skipped
+  // without a GameController and while the scene unloads).
+  void OnDestroy() override;
+  // ==== End of life
 
   // ==== Battle loop and attacks (character_battle.cpp) ====================================
   // Random integers of the swings, [min, max); platform::Random unless a test injects bounds.

@@ -6,6 +6,7 @@
 
 #include <array>
 
+#include "core/item_tags.h"
 #include "core/layers.h"
 #include "fighter/blance.h"
 #include "fighter/character_controller.h"
@@ -242,6 +243,9 @@ platform::Object* BuildFighter(platform::Runtime& rt, FighterKind kind, bool lef
       bottom = foot.restPosition.y - foot.pivot.y * static_cast<float>(foot.rect.height) - art.restPosition.y;
     }
     FitCollider(*part.object->Add<platform::BoxCollider>(), art, bottom);
+    // Bare-handed blows: the forearms and shins hurt the other side's parts they strike.
+    if (piece == FighterPiece::LowerHandLeft || piece == FighterPiece::LowerHandRight) part.object->SetTag(HitTagA(!left));
+    if (piece == FighterPiece::LowerLegLeft || piece == FighterPiece::LowerLegRight) part.object->SetTag(HitTagB(!left));
     part.blance = part.object->Add<Blance>();
   }
 

@@ -91,7 +91,7 @@ TEST_F(Damage, ARagdollHeadHitToItsBrokenThresholdTearsAndKillsWithoutBleeding) 
   EXPECT_FLOAT_EQ(head.healthy, 130);
   EXPECT_TRUE(fighter.isDie);
   EXPECT_FALSE(fighter.isHealAll);
-  EXPECT_EQ(head.valueEffect, 0);
+  EXPECT_EQ(head.valueEffect, 2) << "the death shows the bleed effect on the part that killed";
   // The tear's cut columns are clear through the whole rectangle.
   for (int x : {0, 1, 2, 12, 13}) {
     for (int y = 41; y <= 54; ++y) EXPECT_EQ(head.texture->GetPixel(x, y).a, 0.0f) << x << "," << y;

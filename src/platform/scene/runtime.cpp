@@ -16,6 +16,7 @@ Runtime::Runtime() : previous_(current_) {
 
 Runtime::~Runtime() {
   // Tear the scene down as a load would: callbacks run while every object still exists.
+  unloading_ = true;
   for (std::size_t i = 0; i < objects_.size(); ++i) {
     Object& o = *objects_[i];
     if (!o.parent_ && !o.destroyed_) DestroyNow(o);
@@ -329,10 +330,12 @@ void Runtime::LoadSceneNow(const std::string& name) {
   }
   // The previous scene's objects are gone (OnDestroy run) before the new ones wake.
   // Index loop: destroy handlers may create objects.
+  unloading_ = true;
   for (std::size_t i = 0; i < objects_.size(); ++i) {
     Object& o = *objects_[i];
     if (!o.parent_ && !o.persistent_ && !o.destroyed_) DestroyNow(o);
   }
+  unloading_ = false;
   RemoveDeadObjects();
   sceneName_ = name;
   RunBuilder([&] { it->second(*this); });

@@ -98,6 +98,9 @@ class Runtime {
   void LoadSceneNow(const std::string& name);
   [[nodiscard]] const std::string& SceneName() const { return sceneName_; }
   [[nodiscard]] bool HasScene(const std::string& name) const { return scenes_.count(name) > 0; }
+  // True while the old scene's objects are being destroyed (a scene load, or the runtime
+  // going away): destroy handlers can tell a removal from a teardown.
+  [[nodiscard]] bool UnloadingScene() const { return unloading_; }
 
   // ---- Layers (names registered by the game)
   void SetLayerName(int layer, const std::string& name);
@@ -242,6 +245,7 @@ class Runtime {
   bool quitRequested_ = false;
   bool inFrame_ = false;        // between the top of Frame and the end of its scene load
   bool anyDestroyed_ = false;   // something died since the last sweep of the dead
+  bool unloading_ = false;      // the old scene is being torn down
 };
 
 // ---- Free functions on the current runtime, for game code.
