@@ -634,21 +634,4 @@ void CharacterController::ChangeSpeed(float amount) {
   }
 }
 
-// ---- Pose reset (limb targets to 0; arms only unarmed, the shield forearm kept; legs only on foot)
-
-void CharacterController::ResetAllBody() {
-  if (!isWeapon) {
-    if (!isShield) SetTarget(LowerHandLeft, 0.0f);
-    SetTarget(UpHandLeft, 0.0f);
-    SetTarget(UpHandRight, 0.0f);
-    SetTarget(LowerHandRight, 0.0f);
-  }
-  if (!isPetMounts) {
-    SetTarget(UpLegLeft, 0.0f);
-    SetTarget(UpLegRight, 0.0f);
-    SetTarget(LowerLegRight, 0.0f);
-    SetTarget(LowerLegLeft, 0.0f);
-  }
-}
-
 }  // namespace game

@@ -253,8 +253,6 @@ class CharacterController : public platform::Component {
   void WalkToLeft();
   // The checks' stop: rest clip held, limbs relaxed, Move_L and Move_R stopped.
   void StopWalking();
-  // Limb targets back to 0 (arms only unarmed, the shield forearm kept; legs only on foot).
-  void ResetAllBody();
   // ==== end of battle loop and item search ===============================================
 
  private:
