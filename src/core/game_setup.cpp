@@ -2,6 +2,7 @@
 
 #include "core/layers.h"
 #include "core/root_manager.h"
+#include "fighter/duel_scene.h"
 #include "fighter/lineup_scene.h"
 #include "fighter/templates.h"
 #include "platform/scene/runtime.h"
@@ -31,6 +32,7 @@ void RegisterGame(platform::Runtime& runtime) {
   RegisterLayers(runtime);
   RegisterFighterTemplates(runtime);
   RegisterFighterLineupScene(runtime);
+  RegisterFighterDuelScene(runtime);
   if (!runtime.HasScene(kFirstScene)) runtime.RegisterScene(kFirstScene, BuildSplash);
 }
 

@@ -248,6 +248,8 @@ void CharacterController::BattleReset() {
 
 void CharacterController::StartWalk() {
   if (isDie || isDected || (!HaveL && !HaveR)) return;
+  // Toe to toe already: the reach cast swings; walking on would only shove the two apart.
+  if (!HoldsRangedReach(*this) && CastAhead(*this, limitX1)) return;
   WalkToEnemy();
 }
 

@@ -184,7 +184,8 @@ class CharacterController : public platform::Component {
   // masses back), so a restarted fighter always walks on its clip.
   void BattleReset();
   // 0.5 s after a start: walks toward the enemy the fighter faces (WalkToEnemy), unless the
-  // enemy search found nobody in line; then the next sighting starts the walk.
+  // enemy search found nobody in line (the next sighting starts the walk) or a bare-handed or
+  // melee fighter already has the enemy within reach (it swings instead).
   void StartWalk();
   // The enemy search every 0.3 s: one long line cast (200 x limitX1) along the probe sign i.
   // A miss stands the fighter still (isDected); the next hit walks it toward the enemy.
