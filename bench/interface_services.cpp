@@ -19,6 +19,7 @@
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui_service.h"
+#include "bench_support.h"
 
 using namespace platform;
 
@@ -64,29 +65,20 @@ void BM_SynthesizeClips(benchmark::State& state) {
 }
 BENCHMARK(BM_SynthesizeClips)->Unit(benchmark::kMillisecond);
 
-template <class F>
-double MicrosecondsPer(int runs, F&& f) {
-  const auto start = std::chrono::steady_clock::now();
-  for (int i = 0; i < runs; ++i) f();
-  const auto end = std::chrono::steady_clock::now();
-  return std::chrono::duration<double, std::micro>(end - start).count() / runs;
-}
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
+  bench_support::RunRegisteredBenchmarks(argc, argv);
 
   Page page;
-  const double raycast = MicrosecondsPer(2000, [&] { benchmark::DoNotOptimize(page.ui->Raycast({960, 500})); });
-  const double synth = MicrosecondsPer(5, [] { benchmark::DoNotOptimize(SynthesizeGameClips()); }) / 1000.0;
+  const double raycast = bench_support::MicrosecondsPer(2000, [&] { benchmark::DoNotOptimize(page.ui->Raycast({960, 500})); });
+  const double synth = bench_support::MicrosecondsPer(5, [] { benchmark::DoNotOptimize(SynthesizeGameClips()); }) / 1000.0;
   const auto dir = std::filesystem::temp_directory_path() / "limbclash-bench-prefs";
   std::filesystem::create_directories(dir);
   PrefsStore store(dir);
   for (int i = 0; i < 100; ++i) store.SetInt("key" + std::to_string(i), i);
-  const double save = MicrosecondsPer(20, [&] { store.Save(); }) / 1000.0;
+  const double save = bench_support::MicrosecondsPer(20, [&] { store.Save(); }) / 1000.0;
   std::filesystem::remove_all(dir);
 
   std::printf("raycast_120_buttons_us: %.2f\n", raycast);

@@ -13,6 +13,7 @@
 #include "core/game_data.h"
 #include "platform/engine.h"
 #include "platform/scene/runtime.h"
+#include "bench_support.h"
 
 namespace {
 
@@ -58,25 +59,16 @@ void BM_PlaySoundFxOnBusyPool(benchmark::State& state) {
 }
 BENCHMARK(BM_PlaySoundFxOnBusyPool);
 
-template <class F>
-double MicrosecondsPer(int runs, F&& f) {
-  const auto start = std::chrono::steady_clock::now();
-  for (int i = 0; i < runs; ++i) f();
-  const auto end = std::chrono::steady_clock::now();
-  return std::chrono::duration<double, std::micro>(end - start).count() / runs;
-}
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
+  bench_support::RunRegisteredBenchmarks(argc, argv);
 
   TheEngine();
-  const double read = MicrosecondsPer(20000, [] { benchmark::DoNotOptimize(game::GameData::LevelCurrent()); });
+  const double read = bench_support::MicrosecondsPer(20000, [] { benchmark::DoNotOptimize(game::GameData::LevelCurrent()); });
   int coins = 0;
-  const double write = MicrosecondsPer(50, [&] { game::GameData::SetCoin(++coins); });
+  const double write = bench_support::MicrosecondsPer(50, [&] { game::GameData::SetCoin(++coins); });
   std::printf("player_value_read_us: %.3f\n", read);
   std::printf("player_value_write_us: %.1f\n", write);
   return 0;

@@ -14,6 +14,7 @@
 #include "platform/render/render_service.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/scene/runtime.h"
+#include "bench_support.h"
 
 namespace {
 
@@ -72,9 +73,7 @@ BENCHMARK(BM_Render500Sprites)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->M
 }  // namespace
 
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
+  bench_support::RunRegisteredBenchmarks(argc, argv);
   std::printf("render-upright-ms-per-frame: %.3f\n", g_msPerFrame[0]);
   std::printf("render-ms-per-frame: %.3f\n", g_msPerFrame[1]);
   return 0;

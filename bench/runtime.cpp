@@ -7,6 +7,7 @@
 
 #include "platform/backend/headless_backend.h"
 #include "platform/scene/runtime.h"
+#include "bench_support.h"
 
 namespace {
 
@@ -70,9 +71,7 @@ double MeasureFramesPerSecond(double wallSeconds) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
+  bench_support::RunRegisteredBenchmarks(argc, argv);
   const double fps = MeasureFramesPerSecond(3.0);
   std::printf("runtime-frames-per-s: %.0f\n", fps);
   return 0;

@@ -11,6 +11,7 @@
 #include "sandbox/game_controller.h"
 #include "sandbox/game_manager.h"
 #include "sandbox/panel_gameplay.h"
+#include "bench_support.h"
 
 using namespace platform;
 
@@ -38,30 +39,22 @@ struct Scene {
   }
 };
 
-double MicrosecondsPer(int runs, auto&& f) {
-  const auto start = std::chrono::steady_clock::now();
-  for (int i = 0; i < runs; ++i) f();
-  const auto end = std::chrono::steady_clock::now();
-  return std::chrono::duration<double, std::micro>(end - start).count() / runs;
-}
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
+  bench_support::RunRegisteredBenchmarks(argc, argv);
 
   Scene scene;
   int row = 0;
   const auto rows = game::ItemRows();
-  const double press = MicrosecondsPer(2000, [&] {
+  const double press = bench_support::MicrosecondsPer(2000, [&] {
     scene.manager->PressItem(rows[static_cast<std::size_t>(row++) % rows.size()].id, scene.button);
     scene.runtime.Frame(1.0f / 60.0f);
   });
 
   int heard = 0;
-  const double battle = MicrosecondsPer(200, [&] {
+  const double battle = bench_support::MicrosecondsPer(200, [&] {
     scene.controller->value_Left = scene.controller->value_Right = 1;
     scene.controller->btn_Battle = nullptr;
     for (int i = 0; i < kSubscribersPerSide; ++i) {

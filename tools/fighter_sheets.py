@@ -329,7 +329,7 @@ def draw_android(s, side):
 # ---------------------------------------------------------------- Bambo: bamboo figure
 BAMBOO = {
     "left": dict(light="#E4F08A", base="#A8C83E", dark="#6E9024", node="#4C6A16", line="#2C3E0C"),
-    "right": dict(light="#F4E08C", base="#CCB040", dark="#9A7A24", node="#76501A", line="#40280C"),
+    "right": dict(light="#F4A88A", base="#C8583C", dark="#8E3424", node="#5E1E14", line="#3A1208"),
 }
 
 

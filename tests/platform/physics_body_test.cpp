@@ -142,3 +142,17 @@ TEST_F(PhysicsTest, ReflectedObjectKeepsItsReflectionWhileTheBodyTurns) {
   EXPECT_NEAR(-w.col0.x, std::cos(bodyAngle), 1e-3f);
   EXPECT_NEAR(-w.col0.y, std::sin(bodyAngle), 1e-3f);
 }
+
+// A static collider without a body, moved and then resized before the next step, stands
+// where it was moved to with its new size.
+TEST_F(PhysicsTest, ALoneColliderMovedThenResizedStandsAtItsNewPlace) {
+  platform::Object* floor = rt().CreateObject("floor");
+  floor->GetTransform().SetPosition2D({50.0f, 50.0f});
+  auto* box = floor->Add<platform::BoxCollider>(platform::Vec2(1.0f, 1.0f));
+  floor->GetTransform().SetPosition2D({0.0f, -0.5f});
+  box->SetSize({40.0f, 1.0f});
+  platform::Object* falling = MakeBox({0.0f, 2.0f});
+  StepSeconds(2.0f);
+  EXPECT_TRUE(box->OverlapPoint({15.0f, -0.5f}));
+  EXPECT_NEAR(falling->GetTransform().Position2D().y, 0.5f, 0.05f) << "it rests on the moved floor";
+}

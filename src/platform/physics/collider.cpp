@@ -161,7 +161,14 @@ void Collider::RebuildShapes() {
     std::visit([target](const auto& s) { *static_cast<std::decay_t<decltype(s)>*>(target) = s; }, shapes[i]);
   }
   b2Body* body = host_ ? host_->Box2DBody() : loneBody_;
-  body->SetTransform(body->GetPosition(), body->GetAngle());  // refits the broad-phase boxes
+  if (host_) {
+    body->SetTransform(body->GetPosition(), body->GetAngle());  // refits the broad-phase boxes
+  } else {
+    // A lone collider's body stands at the object's pose: a move not yet synced goes with
+    // the new shape, since the stamp below marks the placement as current.
+    const Affine2D pose = GetTransform().World2D();
+    body->SetTransform(ToB2(pose.origin), physics_detail::BodyAngleOf(pose));
+  }
   placementStamp_ = physics_detail::ChainStamp(Owner(), host_ ? &host_->Owner() : nullptr);
   if (host_) host_->ApplyMass();
 }

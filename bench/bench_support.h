@@ -1,0 +1,27 @@
+// Small helpers shared by the benchmark programs: run the registered Google benchmarks,
+// and time a few calls directly for the headline figures printed last.
+#pragma once
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+
+namespace bench_support {
+
+// Runs every registered Google benchmark with the program's flags.
+inline void RunRegisteredBenchmarks(int& argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+}
+
+// Average microseconds of one call of `f` over `runs` calls.
+template <class F>
+double MicrosecondsPer(int runs, F&& f) {
+  const auto start = std::chrono::steady_clock::now();
+  for (int i = 0; i < runs; ++i) f();
+  const auto end = std::chrono::steady_clock::now();
+  return std::chrono::duration<double, std::micro>(end - start).count() / runs;
+}
+
+}  // namespace bench_support
