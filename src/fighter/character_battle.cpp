@@ -11,6 +11,7 @@
 
 #include "core/audio_manager.h"
 #include "core/item_types.h"
+#include "core/layers.h"
 #include "equipment/ranged_manager.h"
 #include "equipment/stabbing_manager.h"
 #include "fighter/blance.h"
@@ -23,7 +24,6 @@
 #include "ranged/book_magic.h"
 #include "ranged/gun2d.h"
 #include "sandbox/game_manager.h"
-#include "core/layers.h"
 
 namespace game {
 namespace {
@@ -307,8 +307,8 @@ void EnemySearch(CharacterController& f) {
       f.ResetFacing();
     }
     if (!f.isPlayer_Left) {
-      f.StopRoutine(f.Move_L);
-      f.StopRoutine(f.Move_R);
+      if (f.Move_L.Valid()) f.StopRoutine(f.Move_L);
+      if (f.Move_R.Valid()) f.StopRoutine(f.Move_R);
     }
     f.StopAllRoutines();
     f.OffActionSound();

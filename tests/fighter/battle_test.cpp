@@ -324,6 +324,40 @@ INSTANTIATE_TEST_SUITE_P(Sides, DualGunTable,
                                            DualCase{false, false, true, 95, 85},
                                            DualCase{false, true, false, -90, -85}));
 
+// ---- Walking toward the enemy
+
+struct WalkCase {
+  bool left;       // the fighter's side
+  bool enemyLeft;  // where the enemy was found
+  int direction;   // the held gun's direction afterwards
+  float probe;     // i afterwards (set up as 1)
+};
+
+class WalkTable : public BattleLoop, public ::testing::WithParamInterface<WalkCase> {};
+
+TEST_P(WalkTable, DriftsTowardTheEnemysSide) {
+  const WalkCase c = GetParam();
+  CharacterController& fighter = Place(FighterKind::Ragdoll, c.left, {0, 0.02f});
+  platform::Object* gun = rt().CreateObject("Gun");
+  gun->Add<game::RangedManager>()->isPicked = true;
+  fighter.ranged = gun;
+  fighter.HaveL = c.enemyLeft;
+  fighter.HaveR = !c.enemyLeft;
+  fighter.i = 1.0f;
+  fighter.WalkToEnemy();
+  EXPECT_TRUE(fighter.isAttack) << "a gun holder re-arms its reach cast";
+  EXPECT_EQ(gun->Get<game::RangedManager>()->direction, c.direction);
+  EXPECT_FLOAT_EQ(fighter.i, c.probe);
+  EXPECT_TRUE(fighter.anim->IsPlaying(game::kWalkClip));
+  StepSeconds(1.0f);
+  const float moved = fighter.GetTransform().Position().x;
+  EXPECT_GT(c.enemyLeft ? -moved : moved, 1.0f);
+}
+
+INSTANTIATE_TEST_SUITE_P(SidesAndEnemies, WalkTable,
+                         ::testing::Values(WalkCase{true, false, 1, 1.0f}, WalkCase{true, true, -1, -1.0f},
+                                           WalkCase{false, true, 1, 1.0f}, WalkCase{false, false, -1, -1.0f}));
+
 // ---- Ice and speed
 
 TEST_F(BattleLoop, IceFreezesOnceAndResumesAfterOnePointTwoSeconds) {
