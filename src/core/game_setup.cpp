@@ -6,6 +6,8 @@
 #include "fighter/lineup_scene.h"
 #include "fighter/templates.h"
 #include "platform/scene/runtime.h"
+#include "sandbox/map_preview_scene.h"
+#include "sandbox/maps.h"
 
 namespace game {
 
@@ -33,6 +35,8 @@ void RegisterGame(platform::Runtime& runtime) {
   RegisterFighterTemplates(runtime);
   RegisterFighterLineupScene(runtime);
   RegisterFighterDuelScene(runtime);
+  RegisterMapTemplates(runtime);
+  RegisterMapPreviewScenes(runtime);
   if (!runtime.HasScene(kFirstScene)) runtime.RegisterScene(kFirstScene, BuildSplash);
 }
 
