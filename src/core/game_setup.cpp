@@ -6,25 +6,18 @@
 #include "fighter/lineup_scene.h"
 #include "fighter/templates.h"
 #include "platform/scene/runtime.h"
+#include "sandbox/gameplay_scene.h"
 #include "sandbox/map_preview_scene.h"
 #include "sandbox/maps.h"
+#include "sandbox/templates.h"
 
 namespace game {
 
 namespace {
 
-// The switchboard as the splash scene configures it for this build.
-struct RootSwitches {
-  bool isShowAds = true;       // the ad stand-ins may show
-  bool isTestNotifile = false; // no test notification in a player's build
-};
-
 void BuildSplash(platform::Runtime& rt) {
   // Until the screens arrive, the splash scene holds the switchboard and a named object.
-  const RootSwitches switches;
-  auto* root = rt.CreateObject("RootManager")->Add<RootManager>();
-  root->isShowAds = switches.isShowAds;
-  root->isTestNotifile = switches.isTestNotifile;
+  CreateRootManager(rt);
   rt.CreateObject("Splash");
 }
 
@@ -35,7 +28,9 @@ void RegisterGame(platform::Runtime& runtime) {
   RegisterFighterTemplates(runtime);
   RegisterFighterLineupScene(runtime);
   RegisterFighterDuelScene(runtime);
+  RegisterSandboxTemplates(runtime);
   RegisterMapTemplates(runtime);
+  RegisterGameplayScene(runtime);
   RegisterMapPreviewScenes(runtime);
   if (!runtime.HasScene(kFirstScene)) runtime.RegisterScene(kFirstScene, BuildSplash);
 }

@@ -12,10 +12,12 @@ void RegisterLayers(platform::Runtime& runtime) {
   runtime.SetLayerName(kLayerPlayerLeft, "Player_L");
   runtime.SetLayerName(kLayerPlayerRight, "Player_R");
   runtime.SetLayerName(kLayerItem, "Item");
+  runtime.SetLayerName(kLayerTapArea, "TapArea");
 
   platform::PhysicsWorld& world = platform::PhysicsWorld::Of(runtime);
   world.SetLayersCollide(kLayerPlayerLeft, kLayerPlayerLeft, false);
   world.SetLayersCollide(kLayerPlayerRight, kLayerPlayerRight, false);
+  for (int layer = 0; layer < 32; ++layer) world.SetLayersCollide(kLayerTapArea, layer, false);
 }
 
 }  // namespace game

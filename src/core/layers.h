@@ -8,6 +8,7 @@
 //   9      Player_L        every body part of a Left fighter        all but Player_L
 //   10     Player_R        every body part of a Right fighter       all but Player_R
 //   11     Item            placed items waiting to be taken up      everything
+//   12     TapArea         the two tap halves of the arena          nothing (only pointer picks see it)
 //
 // A fighter's own parts never collide with each other (the hinge and fixed joints hold the
 // body together, and an arm rubbing the torso would shake it), and so fighters of one side
@@ -31,6 +32,7 @@ inline constexpr int kLayerGround = 8;
 inline constexpr int kLayerPlayerLeft = 9;
 inline constexpr int kLayerPlayerRight = 10;
 inline constexpr int kLayerItem = 11;
+inline constexpr int kLayerTapArea = 12;
 
 // Bit masks for casts (bit n selects layer n).
 inline constexpr std::uint32_t LayerBit(int layer) { return 1u << layer; }

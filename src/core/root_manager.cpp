@@ -3,6 +3,8 @@
 #include "core/game_data.h"
 #include "core/prefs_manager.h"
 #include "platform/device/device.h"
+#include "platform/scene/object.h"
+#include "platform/scene/runtime.h"
 
 namespace game {
 
@@ -34,6 +36,25 @@ std::string RootManager::RemoveAll(std::string text, const std::string& cut) {
   }
   out.append(text, from, std::string::npos);
   return out;
+}
+
+namespace {
+
+// The switchboard as the splash scene configures it for this build.
+struct RootSwitches {
+  bool isShowAds = true;        // the ad stand-ins may show
+  bool isTestNotifile = false;  // no test notification in a player's build
+};
+
+}  // namespace
+
+platform::Object* CreateRootManager(platform::Runtime& runtime) {
+  const RootSwitches switches;
+  platform::Object* holder = runtime.CreateObject("RootManager");
+  auto* root = holder->Add<RootManager>();
+  root->isShowAds = switches.isShowAds;
+  root->isTestNotifile = switches.isTestNotifile;
+  return holder;
 }
 
 }  // namespace game

@@ -13,6 +13,11 @@
 
 #include "core/singleton.h"
 
+namespace platform {
+class Object;
+class Runtime;
+}  // namespace platform
+
 namespace game {
 
 class RootManager : public PersistentSingleton<RootManager> {
@@ -45,6 +50,11 @@ class RootManager : public PersistentSingleton<RootManager> {
   // `text` with every occurrence of `cut` removed (an empty cut removes nothing).
   [[nodiscard]] static std::string RemoveAll(std::string text, const std::string& cut);
 };
+
+// The switchboard's object, "RootManager", with the switches the splash scene sets for this
+// build (ads may show, no test notification). It keeps itself across scene loads; made while
+// one is registered, the copy removes its own object.
+platform::Object* CreateRootManager(platform::Runtime& runtime);
 
 // Sandbox mode as the switchboard says it; false in campaign mode and while no
 // switchboard exists (a mode-dependent step then does nothing).

@@ -10,6 +10,7 @@
 #include "platform/render/sprite_renderer.h"
 #include "platform/scene/object.h"
 #include "platform/scene/runtime.h"
+#include "sandbox/limit_destroy.h"
 
 namespace game {
 namespace {
@@ -129,7 +130,8 @@ void AddFloor(platform::Runtime& rt, platform::Object& root, float halfWidth) {
   floor->Add<platform::BoxCollider>(platform::Vec2(2.0f * halfWidth, kMapFloorDepth));
 }
 
-// The kill zone: a trigger box under the floor, reaching well past both of its ends.
+// The kill zone: a trigger box under the floor, reaching well past both of its ends. It
+// removes whatever falls in; a fighter's part that enters it removes its whole fighter.
 platform::Object* AddKillZone(platform::Runtime& rt, platform::Object& root, float halfWidth) {
   platform::Object* zone = rt.CreateObject(std::string(kMapKillZoneName), &root);
   zone->SetTag(kTagKillZone);
@@ -138,6 +140,7 @@ platform::Object* AddKillZone(platform::Runtime& rt, platform::Object& root, flo
   auto* box = zone->Add<platform::BoxCollider>(
       platform::Vec2(2.0f * (halfWidth + kMapKillZoneMargin), kMapKillZoneDepth));
   box->SetTrigger(true);
+  zone->Add<LimitDestroy>();
   return zone;
 }
 

@@ -4,8 +4,9 @@
 //   - a floor: a static box tagged Ground on the Ground layer whose top surface lies at y = 0
 //     and spans at least x in [-40, 40] (wide enough for 15 fighters a side); a fighter that
 //     walks or is knocked past its end falls off;
-//   - a kill zone: a trigger box tagged with the kill-zone tag, its top below y = -6 and far
-//     wider than the floor, so whatever falls off the arena is removed;
+//   - a kill zone: a trigger box tagged with the kill-zone tag and carrying LimitDestroy, its
+//     top below y = -6 and far wider than the floor, so whatever falls off the arena is
+//     removed;
 //   - its look: a sky, distant layers and the ground strip, our own SVG pictures under
 //     assets/sprites/maps/, drawn on the arena's sorting layer at orders below zero, so the
 //     fighters, items and effects always draw over them.

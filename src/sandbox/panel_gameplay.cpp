@@ -1,6 +1,13 @@
 #include "sandbox/panel_gameplay.h"
 
+#include "ads/ads_manager.h"
+#include "core/audio_manager.h"
+#include "core/root_manager.h"
 #include "platform/scene/runtime.h"
+#include "platform/ui/button.h"
+#include "sandbox/game_controller.h"
+#include "sandbox/game_manager.h"
+#include "sandbox/spawn_manager.h"
 #include "sandbox/text_name_obj.h"
 
 namespace game {
@@ -38,6 +45,61 @@ void PanelGameplay::RemoveToppingObjects() {
     if (platform::Object* live = popup.Get()) GetRuntime().Destroy(live);
   }
   listLevelObject.clear();
+}
+
+namespace {
+
+void Show(const platform::Ref<platform::Object>& object, bool shown) {
+  if (platform::Object* live = object.Get()) live->SetActive(shown);
+}
+
+void Click() {
+  AudioManager& audio = AudioManager::Instance();
+  audio.PlaySoundFX(audio.keyButton);
+}
+
+// The battle is over and placement starts again with the Battle button shown.
+void EndBattle() {
+  if (GameManager* game = GameManager::Instance()) game->isBattle = false;
+  if (GameController* controller = GameController::Instance()) {
+    if (platform::Button* battle = controller->btn_Battle.Get()) battle->Owner().SetActive(true);
+  }
+}
+
+void RemoveBothSides() {
+  if (GameController* controller = GameController::Instance()) {
+    controller->RemoveObject_Left();
+    controller->RemoveObject_Right();
+  }
+}
+
+}  // namespace
+
+void PanelGameplay::Btn_Reset() {
+  if (AdsManager* ads = AdsManager::Instance()) ads->showIntertital();
+  Click();
+  Show(hand, false);
+  Show(panelGreen, false);
+  Show(panelRed, false);
+  EndBattle();
+  const RootManager* root = RootManager::Instance();
+  const bool campaign = root && root->isCampaigns;
+  RemoveBothSides();
+  if (campaign) {
+    if (SpawnManager* stage = SpawnManager::Instance()) stage->ResetLevel();
+  }
+}
+
+void PanelGameplay::Btn_Exit() {
+  Click();
+  Show(hand, false);
+  EndBattle();
+  RemoveBothSides();
+}
+
+void PanelGameplay::Btn_Setting() {
+  Click();
+  Show(panelSetting, true);
 }
 
 }  // namespace game

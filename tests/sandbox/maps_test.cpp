@@ -22,6 +22,7 @@
 #include "platform/scene/runtime.h"
 #include "sandbox/game_controller.h"
 #include "sandbox/game_manager.h"
+#include "sandbox/limit_destroy.h"
 #include "sandbox/maps.h"
 #include "support/runtime_fixture.h"
 
@@ -121,6 +122,7 @@ TEST_F(MapsTest, FloorAndKillZoneOfEveryMap) {
     auto* box = zone->Get<platform::BoxCollider>();
     ASSERT_NE(box, nullptr);
     EXPECT_TRUE(box->IsTrigger());
+    EXPECT_NE(zone->Get<game::LimitDestroy>(), nullptr);
     EXPECT_FALSE(box->OverlapPoint({0.0f, -6.0f})) << "the zone lies below y = -6";
     for (float x : {0.0f, map.floorHalfWidth + 10.0f, -map.floorHalfWidth - 10.0f}) {
       EXPECT_TRUE(box->OverlapPoint({x, -10.0f})) << "zone under x = " << x;

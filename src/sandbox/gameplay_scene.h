@@ -1,0 +1,32 @@
+// The gameplay scene, "gameplay": the arena where the player places fighters for either
+// side and watches them fight. It holds the scene's managers (GameManager, GameController,
+// SpawnManager, the sound service), the two tap halves split at x = 0, the camera framing
+// the arena, and the gameplay canvas: the four fighter buttons, Battle, Reset and Settings,
+// the side counts, the win panels, the side-full and not-enough-coins notices and the name
+// pop-up anchor. The stage (the chosen map, or the campaign level) comes from SpawnManager.
+//
+// Started straight from the command line (--scene gameplay) it first makes the switchboard
+// the splash scene would have made, so the mode and the map are read as in a normal play.
+#pragma once
+
+#include "platform/math.h"
+
+namespace platform {
+class Runtime;
+}
+
+namespace game {
+
+inline constexpr const char* kGameplayScene = "gameplay";
+
+// The view of the arena: centre (world units) and half its height. A map's floor top sits
+// at y = 0 and the kill zone lies below y = -6, out of view.
+inline constexpr platform::Vec2 kArenaViewCentre{0.0f, 9.0f};
+inline constexpr float kArenaViewHalfHeight = 13.0f;
+
+void RegisterGameplayScene(platform::Runtime& runtime);
+
+// The scene's builder, for tests and tools that want the scene without a scene load.
+void BuildGameplayScene(platform::Runtime& runtime);
+
+}  // namespace game
