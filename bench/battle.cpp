@@ -9,7 +9,6 @@
 // realtime-x is simulated seconds per wall second, worst-frame-ms the slowest single frame
 // in wall milliseconds. The tap path's figures are the headlines, printed last.
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
