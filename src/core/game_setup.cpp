@@ -7,6 +7,8 @@
 #include "fighter/templates.h"
 #include "platform/scene/runtime.h"
 #include "sandbox/gameplay_scene.h"
+#include "sandbox/map_preview_scene.h"
+#include "sandbox/maps.h"
 #include "sandbox/templates.h"
 
 namespace game {
@@ -27,7 +29,9 @@ void RegisterGame(platform::Runtime& runtime) {
   RegisterFighterLineupScene(runtime);
   RegisterFighterDuelScene(runtime);
   RegisterSandboxTemplates(runtime);
+  RegisterMapTemplates(runtime);
   RegisterGameplayScene(runtime);
+  RegisterMapPreviewScenes(runtime);
   if (!runtime.HasScene(kFirstScene)) runtime.RegisterScene(kFirstScene, BuildSplash);
 }
 
