@@ -29,7 +29,10 @@ class GameplayScenarioTest : public GameplayTest {
   }
 };
 
-TEST_F(GameplayScenarioTest, ThreeASideTappedThenBattleEndsWithTheWinnersPanel) {
+class EveryMapScenarioTest : public GameplayScenarioTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(EveryMapScenarioTest, ThreeASideTappedThenBattleEndsWithTheWinnersPanel) {
+  game::GameData::SetMapIndex(GetParam());
   LoadGameplay();
   PlaceThreeASide();
   ASSERT_EQ(controller->value_Left, 3);
@@ -53,6 +56,9 @@ TEST_F(GameplayScenarioTest, ThreeASideTappedThenBattleEndsWithTheWinnersPanel) 
   EXPECT_EQ(greenWon ? controller->value_Right : controller->value_Left, 0);
   EXPECT_TRUE(controller->hand->ActiveSelf());  // sandbox: the hand points at Reset
 }
+
+// map1 .. map6 by their stored index.
+INSTANTIATE_TEST_SUITE_P(Maps, EveryMapScenarioTest, ::testing::Range(0, 6));
 
 TEST_F(GameplayScenarioTest, ResetDuringTheBattleClearsBothSidesWithoutAWinner) {
   LoadGameplay();
