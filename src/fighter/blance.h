@@ -109,6 +109,9 @@ class Blance : public platform::Component, public IDamageable {
   void WaitOff();
   // Deactivates the part's object and everything on it.
   void Off_Obj();
+  // Turns the fighter toward the enemy side and walks (the fighter's ResetPlayer); no call
+  // in the game makes it, a scene binding or a timed call may.
+  void ResetPlayer();
 
   // ---- Touch (see blance_contacts.cpp): pick-ups, contact damage, kill zone, landing sound.
   void OnContactEnter(const platform::Contact& contact) override;

@@ -58,4 +58,8 @@ void Blance::WaitOff() { Invoke(&Blance::Off_Obj, kLostPartSeconds); }
 
 void Blance::Off_Obj() { Owner().SetActive(false); }
 
+void Blance::ResetPlayer() {
+  if (CharacterController* fighter = player.Get()) fighter->ResetPlayer();
+}
+
 }  // namespace game

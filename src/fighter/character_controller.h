@@ -136,7 +136,7 @@ class CharacterController : public platform::Component {
   void WaitXmen_R();
   void WaitBomb_L();
   void WaitBomb_R();
-  // ---- Death and limb loss (the full sequence comes with limb loss; so far death only marks).
+  // ---- Death and limb loss
   void Die();
   void Break_UpHand_L();
   void Break_LowHand_L();

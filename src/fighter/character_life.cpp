@@ -17,6 +17,7 @@
 #include "platform/scene/runtime.h"
 #include "sandbox/game_controller.h"
 #include "sandbox/game_manager.h"
+#include "ranged/gun2d.h"
 
 namespace game {
 namespace {
@@ -27,10 +28,12 @@ platform::HingeJoint* HingeOf(const platform::Ref<platform::RigidBody>& rb) {
   return rb ? rb->Owner().Get<platform::HingeJoint>() : nullptr;
 }
 
-// The fighter can no longer fire its held gun.
+// The fighter can no longer fire its held gun: its fire routines end at their next step,
+// and its fire component stops at once.
 void StopRanged(const platform::Ref<platform::Object>& ranged) {
   if (!ranged) return;
   if (auto* gun = ranged->Get<RangedManager>()) gun->isStop = true;
+  if (auto* fire = ranged->Get<Gun2D>()) fire->StopAllAction();
 }
 
 // The held melee weapon becomes a solid, silent object.
@@ -140,14 +143,7 @@ void CharacterController::OnDestroy() {
   // The scene going away takes its sounds and its books with it.
   if (GetRuntime().UnloadingScene()) return;
   // The walking sound stops (the kind's shared walking source).
-  AudioManager& audio = AudioManager::Instance();
-  if (isBambo) {
-    audio.PlayWalk(audio.wBambo.Get(), audio.walkBambo, false);
-  } else if (isAndroid) {
-    audio.PlayWalk(audio.wAndroid.Get(), audio.walkAndroid, false);
-  } else if (isRagdoll || isBone) {
-    audio.PlayWalk(audio.wRagdoll.Get(), audio.walkRagdoll, false);
-  }
+  OffActionSound();
   // The side it belongs to now counts one unit fewer.
   GameController* books = GameController::Instance();
   if (!books) return;
