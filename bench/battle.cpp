@@ -1,7 +1,13 @@
 // Battle: 15 against 15 bare-handed fighters of all four kinds, headless at 60 frames a
-// second, from the Battle button to the death of one side's last fighter (or a time limit).
-// Headlines, last: battle-realtime-x (simulated seconds per wall second) and
-// battle-worst-frame-ms (the slowest single frame, wall milliseconds).
+// second, timed two ways:
+//   - placed directly on a plain floor, from the Battle button to the death of one side's
+//     last fighter (or a time limit): battle-realtime-x and battle-worst-frame-ms;
+//   - the full tap path in the gameplay scene on map1: fighter buttons clicked and each
+//     fighter placed by a tap on its arena half (TouchLR), the Battle button clicked, until
+//     a win panel shows (or a time limit); timed from the first click to the win panel:
+//     battle-taps-realtime-x and battle-taps-worst-frame-ms.
+// realtime-x is simulated seconds per wall second, worst-frame-ms the slowest single frame
+// in wall milliseconds. The tap path's figures are the headlines, printed last.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -9,17 +15,24 @@
 #include <memory>
 #include <vector>
 
+#include "bench_support.h"
+#include "core/game_data.h"
 #include "core/game_setup.h"
 #include "core/layers.h"
+#include "core/root_manager.h"
 #include "fighter/character_controller.h"
 #include "fighter/templates.h"
 #include "platform/engine.h"
+#include "platform/input/input.h"
 #include "platform/physics/box_collider.h"
 #include "platform/random.h"
+#include "platform/render/camera.h"
 #include "platform/scene/object.h"
 #include "platform/scene/runtime.h"
+#include "platform/ui/rect_transform.h"
 #include "sandbox/game_controller.h"
 #include "sandbox/game_manager.h"
+#include "sandbox/gameplay_scene.h"
 
 namespace {
 
@@ -32,6 +45,13 @@ constexpr int kRuns = 3;                 // best of, the machine is shared
 
 const game::FighterKind kKinds[] = {game::FighterKind::Ragdoll, game::FighterKind::Android, game::FighterKind::Bambo,
                                     game::FighterKind::Bone};
+// The tap path: the fighter buttons in kKinds order, and where the taps land (world units,
+// inside the gameplay view): the n-th fighter of a side kTapFront + n * kTapSpacing from the
+// middle, a little above the floor.
+const char* const kKindButtons[] = {"Ragdoll_Xam", "Android_Xam", "Bambo_Xam", "Bone_Xam"};
+constexpr float kTapFront = 3.0f;
+constexpr float kTapSpacing = 1.35f;
+constexpr float kTapHeight = 1.0f;
 
 struct Result {
   float simulated = 0;     // seconds of battle
@@ -39,6 +59,7 @@ struct Result {
   double worstFrame = 0;   // seconds
   int deadLeft = 0, deadRight = 0;
   bool decided = false;    // one side lost its last fighter
+  int placedLeft = 0, placedRight = 0;  // units counted when Battle was pressed
 };
 
 Result RunBattle(const std::filesystem::path& dataDir) {
@@ -81,13 +102,10 @@ Result RunBattle(const std::filesystem::path& dataDir) {
     return count;
   };
   Result result;
+  bench_support::FrameClock clock;
   manager->Btn_Battle();
-  const auto start = std::chrono::steady_clock::now();
   while (result.simulated < kLimitSeconds) {
-    const auto frameStart = std::chrono::steady_clock::now();
-    runtime->Frame(kFrame);
-    result.worstFrame = std::max(result.worstFrame,
-                                 std::chrono::duration<double>(std::chrono::steady_clock::now() - frameStart).count());
+    clock.Time([&] { runtime->Frame(kFrame); });
     result.simulated += kFrame;
     result.deadLeft = dead(left);
     result.deadRight = dead(right);
@@ -96,8 +114,105 @@ Result RunBattle(const std::filesystem::path& dataDir) {
       break;
     }
   }
-  result.wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  result.wall = clock.TotalSeconds();
+  result.worstFrame = clock.WorstFrameSeconds();
   return result;
+}
+
+// The gameplay scene driven through the input service, a frame per press and release.
+class TapPlayer {
+ public:
+  explicit TapPlayer(platform::Runtime& runtime) : rt_(runtime) {}
+
+  void Frame() {
+    clock_.Time([&] { rt_.Frame(kFrame); });
+    simulated_ += kFrame;
+  }
+  void Press(platform::Vec2 screen) {
+    platform::Input& input = *rt_.GetService<platform::Input>();
+    input.PressMouse(0, screen);
+    Frame();
+    input.ReleaseMouse(0, screen);
+    Frame();
+  }
+  void Click(const char* button) {
+    platform::Object* found = rt_.FindByName(button);
+    if (!found) return;
+    platform::Vec2 corners[4];
+    found->Get<platform::RectTransform>()->ScreenCorners(corners);
+    Press((corners[0] + corners[2]) * 0.5f);
+  }
+  void Tap(platform::Vec2 world) {
+    const platform::Vec3 screen = platform::Camera::Main(rt_)->WorldToScreen({world.x, world.y, 0});
+    Press({screen.x, screen.y});
+  }
+
+  [[nodiscard]] float Simulated() const { return simulated_; }
+  [[nodiscard]] const bench_support::FrameClock& Clock() const { return clock_; }
+
+ private:
+  platform::Runtime& rt_;
+  bench_support::FrameClock clock_;
+  float simulated_ = 0;
+};
+
+Result RunTapBattle(const std::filesystem::path& dataDir) {
+  platform::Random::Seed(1);
+  auto runtime = std::make_unique<platform::Runtime>();
+  runtime->SetDataDir(dataDir.string());
+  platform::InstallEngineServices(*runtime, platform::EngineOptions{});
+  game::RegisterGame(*runtime);
+  game::CreateRootManager(*runtime)->Get<game::RootManager>()->isCampaigns = false;
+  game::GameData::SetMapIndex(0);
+  runtime->LoadSceneNow(game::kGameplayScene);
+  runtime->Frame(kFrame);
+  game::GameController* books = game::GameController::Instance();
+
+  // The fighters of each kind, both sides, after a press on the kind's button.
+  TapPlayer player(*runtime);
+  for (int kind = 0; kind < 4; ++kind) {
+    player.Click(kKindButtons[kind]);
+    for (int n = 0; n < kPerSide; ++n) {
+      const float offset = kTapFront + kTapSpacing * static_cast<float>(n);
+      if (n % 4 == kind) player.Tap({-offset, kTapHeight});
+      if ((n + 1) % 4 == kind) player.Tap({offset, kTapHeight});
+    }
+  }
+  for (int f = 0; f < 30; ++f) player.Frame();  // they land
+  Result result;
+  result.placedLeft = books->value_Left;
+  result.placedRight = books->value_Right;
+  player.Click("BtnBattle");
+  const auto won = [&] { return books->panelGreenWin->ActiveSelf() || books->panelRedWin->ActiveSelf(); };
+  while (!won() && player.Simulated() < kLimitSeconds) player.Frame();
+  result.decided = won();
+  result.simulated = player.Simulated();
+  result.wall = player.Clock().TotalSeconds();
+  result.worstFrame = player.Clock().WorstFrameSeconds();
+  result.deadLeft = kPerSide - books->value_Left;
+  result.deadRight = kPerSide - books->value_Right;
+  return result;
+}
+
+// The best realtime factor and the best worst frame of kRuns runs.
+struct Best {
+  Result result;
+  double realtime = 0;
+  double worstFrame = 1e30;
+};
+template <class Run>
+Best BestOf(Run&& run) {
+  Best best;
+  for (int i = 0; i < kRuns; ++i) {
+    const Result r = run();
+    const double realtime = r.simulated / r.wall;
+    if (realtime > best.realtime) {
+      best.realtime = realtime;
+      best.result = r;
+    }
+    best.worstFrame = std::min(best.worstFrame, r.worstFrame);
+  }
+  return best;
 }
 
 }  // namespace
@@ -105,25 +220,22 @@ Result RunBattle(const std::filesystem::path& dataDir) {
 int main() {
   const std::filesystem::path dataDir = std::filesystem::temp_directory_path() / "limbclash-bench-battle";
   std::filesystem::create_directories(dataDir);
-  Result best;
-  double bestRealtime = 0;
-  double worstFrame = 1e30;
-  for (int run = 0; run < kRuns; ++run) {
-    const Result r = RunBattle(dataDir);
-    const double realtime = r.simulated / r.wall;
-    if (realtime > bestRealtime) {
-      bestRealtime = realtime;
-      best = r;
-    }
-    worstFrame = std::min(worstFrame, r.worstFrame);
-  }
+  const Best direct = BestOf([&] { return RunBattle(dataDir); });
+  const Best taps = BestOf([&] { return RunTapBattle(dataDir); });
   std::filesystem::remove_all(dataDir);
   std::printf("fighters: %d against %d\n", kPerSide, kPerSide);
-  std::printf("battle-simulated-seconds: %.1f\n", best.simulated);
-  std::printf("battle-decided: %s\n", best.decided ? "yes" : "no (time limit)");
-  std::printf("battle-dead-left: %d\n", best.deadLeft);
-  std::printf("battle-dead-right: %d\n", best.deadRight);
-  std::printf("battle-realtime-x: %.1f\n", bestRealtime);
-  std::printf("battle-worst-frame-ms: %.2f\n", worstFrame * 1000.0);
+  std::printf("battle-simulated-seconds: %.1f\n", direct.result.simulated);
+  std::printf("battle-decided: %s\n", direct.result.decided ? "yes" : "no (time limit)");
+  std::printf("battle-dead-left: %d\n", direct.result.deadLeft);
+  std::printf("battle-dead-right: %d\n", direct.result.deadRight);
+  std::printf("battle-taps-placed: %d against %d\n", taps.result.placedLeft, taps.result.placedRight);
+  std::printf("battle-taps-simulated-seconds: %.1f\n", taps.result.simulated);
+  std::printf("battle-taps-decided: %s\n", taps.result.decided ? "yes (win panel)" : "no (time limit)");
+  std::printf("battle-taps-units-gone-left: %d\n", taps.result.deadLeft);
+  std::printf("battle-taps-units-gone-right: %d\n", taps.result.deadRight);
+  std::printf("battle-realtime-x: %.1f\n", direct.realtime);
+  std::printf("battle-worst-frame-ms: %.2f\n", direct.worstFrame * 1000.0);
+  std::printf("battle-taps-realtime-x: %.1f\n", taps.realtime);
+  std::printf("battle-taps-worst-frame-ms: %.2f\n", taps.worstFrame * 1000.0);
   return 0;
 }
