@@ -112,13 +112,14 @@ platform::Button* MakeButton(platform::Runtime& rt, const std::string& name, Obj
   return o->Add<platform::Button>();
 }
 
-// A hidden banner with one line of text; notices carry PanelLimitHuman and hide themselves.
+// A hidden banner with one line of text. Notices carry PanelLimitHuman, hide themselves and
+// let taps through to the arena (the player taps on while one shows); win panels catch them.
 Object* Banner(platform::Runtime& rt, const std::string& name, Object* parent, Vec2 offset, Vec2 size,
-               const Color& color, const std::string& text, int font, const Look& look, bool hidesItself) {
+               const Color& color, const std::string& text, int font, const Look& look, bool notice) {
   Object* o = Element(rt, name, parent, {0.5f, 0.5f}, offset, size);
-  Fill(o, color);
+  Fill(o, color, /*catchesPointer=*/!notice);
   Label(rt, o, text, font, look.text);
-  if (hidesItself) o->Add<PanelLimitHuman>();
+  if (notice) o->Add<PanelLimitHuman>();
   o->SetActive(false);
   return o;
 }
