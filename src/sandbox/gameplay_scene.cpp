@@ -1,6 +1,8 @@
 #include "sandbox/gameplay_scene.h"
 
+#include <algorithm>
 #include <array>
+#include <memory>
 #include <string>
 
 #include "core/audio_manager.h"
@@ -16,10 +18,12 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
+#include "platform/ui/scroll_list.h"
 #include "platform/ui/text.h"
 #include "sandbox/game_controller.h"
 #include "sandbox/game_manager.h"
 #include "sandbox/item_table.h"
+#include "sandbox/panel_art.h"
 #include "sandbox/panel_gameplay.h"
 #include "sandbox/panel_limit_human.h"
 #include "sandbox/spawn_manager.h"
@@ -47,33 +51,78 @@ constexpr float kTapDepth = -1.0f;
 struct Look {
   Vec2 reference{1920.0f, 1080.0f};
   float match = 0.5f;  // between width and height
-  Color green = Color::FromBytes(60, 170, 72);
-  Color red = Color::FromBytes(206, 58, 50);
-  Color battle = Color::FromBytes(244, 146, 30);
-  Color tool = Color::FromBytes(48, 60, 86, 230);      // Reset and Settings
-  Color fighter = Color::FromBytes(34, 44, 66, 220);   // the fighter buttons
-  Color banner = Color::FromBytes(20, 24, 36, 200);    // notices
+  Color green = Color::FromBytes(58, 168, 84);
+  Color red = Color::FromBytes(212, 64, 56);
+  Color darkGreen = Color::FromBytes(34, 104, 54);
+  Color darkRed = Color::FromBytes(138, 40, 36);
+  Color battle = Color::FromBytes(246, 150, 32);
+  Color panel = Color::FromBytes(22, 28, 44, 232);    // the catalogue and the status row
+  Color tool = Color::FromBytes(52, 64, 96);          // Reset, Settings, the toggle
+  Color tab = Color::FromBytes(40, 50, 76);           // a category tab
+  Color item = Color::FromBytes(52, 64, 96);          // an item button
+  Color well = Color::FromBytes(34, 42, 64);          // the picture well of an item button
+  Color accent = Color::FromBytes(255, 204, 64);      // markers and the coin text
+  Color lock = Color::FromBytes(10, 12, 20, 200);     // a locked tab's cover
+  Color banner = Color::FromBytes(20, 24, 36, 225);   // notices
   Color text = Color::FromBytes(255, 255, 255);
-  Color coin = Color::FromBytes(255, 214, 64);
+  Color softText = Color::FromBytes(200, 208, 226);
   Color hand = Color::FromBytes(255, 226, 90);
-  float margin = 24.0f;
-  Vec2 toolSize{190.0f, 96.0f};
-  Vec2 countSize{220.0f, 96.0f};
-  Vec2 fighterSize{240.0f, 120.0f};
-  Vec2 battleSize{320.0f, 140.0f};
+  float margin = 20.0f;
+  int radius = 18;
+  // Catalogue: tabs along its top edge, one scrolling row of item buttons under them.
+  float catalogueTop = 16.0f;
+  Vec2 catalogueSize{1880.0f, 290.0f};
+  Vec2 tabSize{230.0f, 64.0f};
+  float tabGap = 10.0f;
+  Vec2 itemSize{150.0f, 180.0f};
+  float itemGap = 12.0f;
+  float pictureSize = 104.0f;
+  Vec2 toggleSize{210.0f, 64.0f};
+  // Status row under the catalogue.
+  float rowHeight = 84.0f;
+  Vec2 toolSize{180.0f, 84.0f};
+  Vec2 countSize{190.0f, 84.0f};
+  Vec2 coinSize{300.0f, 64.0f};
+  Vec2 battleSize{330.0f, 124.0f};
   Vec2 winSize{920.0f, 240.0f};
   Vec2 noticeSize{640.0f, 110.0f};
-  int toolFont = 40;
-  int countFont = 56;
-  int fighterFont = 36;
-  int battleFont = 64;
+  int tabFont = 28;
+  int itemFont = 22;
+  int toolFont = 34;
+  int countFont = 54;
+  int battleFont = 62;
   int winFont = 96;
   int noticeFont = 44;
 };
 
-// The fighter buttons, left to right.
-constexpr std::array<ItemId, 4> kFighterButtons = {ItemId::Ragdoll_Xam, ItemId::Android_Xam, ItemId::Bambo_Xam,
-                                                   ItemId::Bone_Xam};
+// The six pages of the catalogue, with their tab captions and the panel's category handler.
+struct PageTab {
+  const char* caption;
+  void (PanelGameplay::*open)();
+};
+constexpr std::array<PageTab, PanelGameplay::kPageCount> kPageTabs = {{
+    {"Fighters", &PanelGameplay::Item_People},
+    {"Melee", &PanelGameplay::Item_Stabbing},
+    {"Ranged", &PanelGameplay::Item_Ranger},
+    {"Equipment", &PanelGameplay::Item_Colther},
+    {"Machines", &PanelGameplay::Item_Bom},
+    {"Creatures", &PanelGameplay::Item_Pet},
+}};
+
+// The panel page an item's button sits on.
+std::size_t PanelPageOf(ItemPage page) {
+  switch (page) {
+    case ItemPage::Fighters: return PanelGameplay::kPagePeople;
+    case ItemPage::Melee: return PanelGameplay::kPageStabbing;
+    case ItemPage::Ranged: return PanelGameplay::kPageRanged;
+    case ItemPage::Armor:
+    case ItemPage::Shields: return PanelGameplay::kPageEquipment;
+    case ItemPage::Throwables:
+    case ItemPage::Machines: return PanelGameplay::kPageMachines;
+    case ItemPage::Creatures: return PanelGameplay::kPagePets;
+  }
+  return PanelGameplay::kPagePeople;
+}
 
 // An element anchored at `anchor` of its parent (0..1 each way), its pivot there too,
 // `offset` canvas units from it.
@@ -93,6 +142,14 @@ platform::Image* Fill(Object* o, const Color& color, bool catchesPointer = true)
   return image;
 }
 
+// A rounded fill the size of the element.
+platform::Image* RoundFill(Object* o, PanelArt& art, const Color& color, int radius, bool catchesPointer = true) {
+  platform::Image* image = Fill(o, color, catchesPointer);
+  const Vec2 size = o->Get<platform::RectTransform>()->sizeDelta;
+  image->sprite = art.Rounded(static_cast<int>(size.x), static_cast<int>(size.y), radius);
+  return image;
+}
+
 platform::Text* Label(platform::Runtime& rt, Object* parent, const std::string& text, int size, const Color& color) {
   Object* o = platform::CreateUiObject(rt, "Text", parent);
   o->Get<platform::RectTransform>()->Stretch();
@@ -104,20 +161,21 @@ platform::Text* Label(platform::Runtime& rt, Object* parent, const std::string& 
   return label;
 }
 
-platform::Button* MakeButton(platform::Runtime& rt, const std::string& name, Object* parent, Vec2 anchor, Vec2 offset,
-                             Vec2 size, const Color& color, const std::string& caption, int font, const Look& look) {
+platform::Button* MakeButton(platform::Runtime& rt, PanelArt& art, const std::string& name, Object* parent,
+                             Vec2 anchor, Vec2 offset, Vec2 size, const Color& color, const std::string& caption,
+                             int font, const Look& look) {
   Object* o = Element(rt, name, parent, anchor, offset, size);
-  Fill(o, color);
+  RoundFill(o, art, color, look.radius);
   Label(rt, o, caption, font, look.text);
   return o->Add<platform::Button>();
 }
 
 // A hidden banner with one line of text. Notices carry PanelLimitHuman, hide themselves and
 // let taps through to the arena (the player taps on while one shows); win panels catch them.
-Object* Banner(platform::Runtime& rt, const std::string& name, Object* parent, Vec2 offset, Vec2 size,
+Object* Banner(platform::Runtime& rt, PanelArt& art, const std::string& name, Object* parent, Vec2 offset, Vec2 size,
                const Color& color, const std::string& text, int font, const Look& look, bool notice) {
   Object* o = Element(rt, name, parent, {0.5f, 0.5f}, offset, size);
-  Fill(o, color, /*catchesPointer=*/!notice);
+  RoundFill(o, art, color, look.radius * 2, /*catchesPointer=*/!notice);
   Label(rt, o, text, font, look.text);
   if (notice) o->Add<PanelLimitHuman>();
   o->SetActive(false);
@@ -144,81 +202,211 @@ void MakeTapHalf(platform::Runtime& rt, bool left) {
   touch->effect_Spawn = TemplateRef(kSpawnEffectTemplate);
 }
 
-// The side count box at the top: the side's colour with its live unit count.
-platform::Text* CountBox(platform::Runtime& rt, Object* canvas, bool left, const Look& look) {
-  const float x = (left ? -1.0f : 1.0f) * (look.countSize.x / 2 + look.margin / 2);
-  Object* box = Element(rt, left ? "CountLeft" : "CountRight", canvas, {0.5f, 1.0f}, {x, -look.margin}, look.countSize);
-  Fill(box, left ? look.green : look.red);
+// The side count box: the side's colour with its live unit count.
+platform::Text* CountBox(platform::Runtime& rt, PanelArt& art, Object* row, bool left, const Look& look) {
+  const float x = (left ? -1.0f : 1.0f) * (look.countSize.x / 2 + look.margin / 4);
+  Object* box = Element(rt, left ? "CountLeft" : "CountRight", row, {0.5f, 0.5f}, {x, 0}, look.countSize);
+  RoundFill(box, art, left ? look.green : look.red, look.radius);
   return Label(rt, box, "0", look.countFont, look.text);
+}
+
+// One item button: its picture in a well, its name under it; a press selects the item.
+platform::Button* ItemButton(platform::Runtime& rt, PanelArt& art, GameManager& game, Object* row, const ItemRow& item,
+                             float x, const Look& look) {
+  Object* o = Element(rt, std::string(item.handler), row, {0, 1}, {x, 0}, look.itemSize);
+  RoundFill(o, art, look.item, look.radius);
+  Object* well = Element(rt, "Picture", o, {0.5f, 1}, {0, -10}, {look.itemSize.x - 20, look.pictureSize + 14});
+  RoundFill(well, art, look.well, look.radius - 4, false);
+  std::shared_ptr<platform::Sprite> picture = FighterHeadSprite(item.id);
+  Vec2 pictureSize{look.pictureSize * 0.8f, look.pictureSize * 0.8f};
+  Color tint = look.softText;
+  if (picture && picture->rect.width > 0 && picture->rect.height > 0) {
+    const float aspect = static_cast<float>(picture->rect.width) / static_cast<float>(picture->rect.height);
+    pictureSize = aspect >= 1 ? Vec2{look.pictureSize, look.pictureSize / aspect}
+                              : Vec2{look.pictureSize * aspect, look.pictureSize};
+    tint = look.text;
+  } else {
+    picture = art.CategoryIcon(item.page);
+  }
+  Object* icon = Element(rt, "Icon", well, {0.5f, 0.5f}, {0, 0}, pictureSize);
+  Fill(icon, tint, false)->sprite = picture;
+  const std::string& name = game.dataText.text.*item.text;
+  Object* caption = Element(rt, "Name", o, {0.5f, 0}, {0, 8}, {look.itemSize.x - 8, 44});
+  Label(rt, caption, name.empty() ? std::string(item.handler) : name, look.itemFont, look.text);
+  auto* button = o->Add<platform::Button>();
+  platform::Ref<GameManager> manager(&game);
+  platform::Ref<Object> own(o);
+  const ItemId id = item.id;
+  button->onClick.AddListener([manager, own, id] {
+    if (GameManager* live = manager.Get()) live->PressItem(id, own.Get());
+  });
+  return button;
+}
+
+// A catalogue page: a horizontal scrolling row of the page's item buttons.
+Object* Page(platform::Runtime& rt, PanelArt& art, GameManager& game, GameController& books, Object* catalogue,
+             std::size_t page, const Look& look) {
+  const float top = look.margin + look.tabSize.y + look.margin * 0.75f;
+  const Vec2 viewSize{look.catalogueSize.x - 2 * look.margin, look.itemSize.y};
+  Object* view = Element(rt, std::string("Page") + std::to_string(page), catalogue, {0, 1}, {look.margin, -top}, viewSize);
+  auto* scroll = view->Add<platform::ScrollList>();
+  scroll->vertical = false;
+  scroll->horizontal = true;
+  Object* row = Element(rt, "Content", view, {0, 1}, {0, 0}, viewSize);
+  scroll->content = row->Get<platform::RectTransform>();
+  float x = 0;
+  for (const ItemRow& item : ItemRows()) {
+    if (PanelPageOf(item.page) != page) continue;
+    platform::Button* button = ItemButton(rt, art, game, row, item, x, look);
+    x += look.itemSize.x + look.itemGap;
+    if (item.page == ItemPage::Fighters) books.btnItemCharacter.emplace_back(button);
+    if (item.page == ItemPage::Melee) books.btnItemItemStabb.emplace_back(button);
+    if (item.page == ItemPage::Ranged) books.btnItemItemRanger.emplace_back(button);
+  }
+  row->Get<platform::RectTransform>()->sizeDelta = {std::max(viewSize.x, x - look.itemGap), viewSize.y};
+  view->SetActive(false);
+  return view;
+}
+
+// The catalogue: a rounded panel across the top with the category tabs along its top edge
+// (each with its selection marker and, for the lockable ones, a lock cover) and the pages.
+void BuildCatalogue(platform::Runtime& rt, PanelArt& art, Object* canvas, PanelGameplay& panel, GameManager& game,
+                    GameController& books, const Look& look) {
+  Object* catalogue = Element(rt, "PanelItem", canvas, {0.5f, 1}, {0, -look.catalogueTop}, look.catalogueSize);
+  RoundFill(catalogue, art, look.panel, look.radius + 6);
+  panel.panelItem = catalogue;
+  std::array<platform::Button*, PanelGameplay::kPageCount> tabs{};
+  std::array<Object*, PanelGameplay::kPageCount> covers{};
+  for (std::size_t i = 0; i < kPageTabs.size(); ++i) {
+    const float x = look.margin + static_cast<float>(i) * (look.tabSize.x + look.tabGap);
+    platform::Button* tab = MakeButton(rt, art, std::string("Tab") + kPageTabs[i].caption, catalogue, {0, 1},
+                                       {x, -look.margin}, look.tabSize, look.tab, kPageTabs[i].caption, look.tabFont,
+                                       look);
+    tab->onClick.Bind(&panel, kPageTabs[i].open);
+    books.btnChose.emplace_back(tab);
+    tabs[i] = tab;
+    Object* marker = Element(rt, "Select", &tab->Owner(), {0.5f, 0}, {0, 4}, {look.tabSize.x - 40, 6});
+    RoundFill(marker, art, look.accent, 3, false);
+    marker->SetActive(false);
+    panel.select.emplace_back(marker);
+    if (i != PanelGameplay::kPagePeople) {
+      Object* cover = Element(rt, "Lock", &tab->Owner(), {0.5f, 0.5f}, {0, 0}, look.tabSize);
+      RoundFill(cover, art, look.lock, look.radius, false);
+      Label(rt, cover, "Locked", look.tabFont - 4, look.softText);
+      cover->SetActive(false);  // sandbox play locks nothing
+      covers[i] = cover;
+    }
+    panel.content.emplace_back(Page(rt, art, game, books, catalogue, i, look));
+  }
+  // The lockable tabs, in the order the campaign opens them: melee, equipment, bombs and
+  // machines, then ranged and creatures together.
+  panel.btnRag = tabs[PanelGameplay::kPageStabbing];
+  panel.lockRag = covers[PanelGameplay::kPageStabbing];
+  panel.btnEquid = tabs[PanelGameplay::kPageEquipment];
+  panel.lockEquid = covers[PanelGameplay::kPageEquipment];
+  panel.btnBom = tabs[PanelGameplay::kPageMachines];
+  panel.lockBom = covers[PanelGameplay::kPageMachines];
+  panel.btnMan = tabs[PanelGameplay::kPageRanged];
+  panel.lockMan = covers[PanelGameplay::kPageRanged];
+  panel.btnPet = tabs[PanelGameplay::kPagePets];
+  panel.lockPet = covers[PanelGameplay::kPagePets];
+
+  // The toggle at the right end of the tab row: Hide while open, Items while closed.
+  const Vec2 toggleAt{-((1920.0f - look.catalogueSize.x) / 2 + look.margin), -(look.catalogueTop + look.margin)};
+  platform::Button* hide = MakeButton(rt, art, "BtnOnItem", canvas, {1, 1}, toggleAt, look.toggleSize, look.tool,
+                                      "Hide items", look.tabFont, look);
+  hide->onClick.Bind(&panel, &PanelGameplay::BtnOnItem);
+  platform::Button* show = MakeButton(rt, art, "BtnOffItem", canvas, {1, 1}, toggleAt, look.toggleSize, look.tool,
+                                      "Show items", look.tabFont, look);
+  show->onClick.Bind(&panel, &PanelGameplay::BtnOffItem);
+  show->Owner().SetActive(false);
+  panel.btnOnItem = &hide->Owner();
+  panel.btnOffItem = &show->Owner();
 }
 
 void BuildCanvas(platform::Runtime& rt, GameManager& game, GameController& books) {
   const Look look;
+  PanelArt art;
   Object* canvasObject = platform::CreateUiObject(rt, "CanvasGameplay", nullptr);
   auto* canvas = canvasObject->Add<platform::Canvas>();
   canvas->referenceResolution = look.reference;
   canvas->SetMatchWidthOrHeight(look.match);
   auto* panel = canvasObject->Add<PanelGameplay>();
+  panel->dataText = game.dataText;
+  panel->textOption = TemplateRef(kNamePopupTemplate);
   game.panelGame = panel;
 
-  // Top: Settings and Reset on the left, the two counts in the middle, the coins below them.
-  platform::Button* settings = MakeButton(rt, "BtnSetting", canvasObject, {0, 1}, {look.margin, -look.margin},
-                                          look.toolSize, look.tool, "Settings", look.toolFont, look);
-  settings->onClick.Bind(panel, &PanelGameplay::Btn_Setting);
-  platform::Button* reset =
-      MakeButton(rt, "BtnReset", canvasObject, {0, 1}, {2 * look.margin + look.toolSize.x, -look.margin},
-                 look.toolSize, look.tool, "Reset", look.toolFont, look);
+  BuildCatalogue(rt, art, canvasObject, *panel, game, books, look);
+
+  // The bottom row, clear of the arena's upper part where fighters are dropped: Reset and
+  // Settings at the left, the remove buttons around the two counts in the middle, Battle at
+  // the right; the coins over Reset in campaign mode.
+  const float sideX = (1920.0f - look.catalogueSize.x) / 2;
+  const float rowBottom = look.margin;
+  platform::Button* reset = MakeButton(rt, art, "BtnReset", canvasObject, {0, 0}, {sideX, rowBottom}, look.toolSize,
+                                       look.tool, "Reset", look.toolFont, look);
   reset->onClick.Bind(panel, &PanelGameplay::Btn_Reset);
   books.btnReset = reset;
-  books.txtNumberObj_Left = CountBox(rt, canvasObject, true, look);
-  books.txtNumberObj_Right = CountBox(rt, canvasObject, false, look);
-  Object* coins = Element(rt, "Coin", canvasObject, {0.5f, 1.0f}, {0, -2 * look.margin - look.countSize.y},
-                          {500.0f, 70.0f});
-  books.txt_Coin = Label(rt, coins, "", look.toolFont, look.coin);
-  const RootManager* root = RootManager::Instance();
-  coins->SetActive(root && root->isCampaigns);  // only campaign placements cost coins
+  platform::Button* settings =
+      MakeButton(rt, art, "BtnSetting", canvasObject, {0, 0}, {sideX + look.toolSize.x + look.margin / 2, rowBottom},
+                 look.toolSize, look.tool, "Settings", look.toolFont, look);
+  settings->onClick.Bind(panel, &PanelGameplay::Btn_Setting);
 
-  // Bottom: the four fighter buttons on the left, Battle on the right.
-  for (std::size_t i = 0; i < kFighterButtons.size(); ++i) {
-    const ItemRow& row = RowOf(kFighterButtons[i]);
-    const std::string& name = game.dataText.text.*row.text;
-    const float x = look.margin + static_cast<float>(i) * (look.fighterSize.x + look.margin / 2);
-    platform::Button* button = MakeButton(rt, std::string(row.handler), canvasObject, {0, 0}, {x, look.margin},
-                                          look.fighterSize, look.fighter, name.empty() ? std::string(row.handler) : name,
-                                          look.fighterFont, look);
-    platform::Ref<GameManager> manager(&game);
-    platform::Ref<Object> own(&button->Owner());
-    const ItemId id = row.id;
-    button->onClick.AddListener([manager, own, id] {
-      if (GameManager* live = manager.Get()) live->PressItem(id, own.Get());
-    });
-    books.btnItemCharacter.emplace_back(button);
-  }
-  platform::Button* battle = MakeButton(rt, "BtnBattle", canvasObject, {1, 0}, {-look.margin, look.margin},
+  Object* counts = Element(rt, "Counts", canvasObject, {0.5f, 0}, {0, rowBottom}, {1000.0f, look.rowHeight});
+  books.txtNumberObj_Left = CountBox(rt, art, counts, true, look);
+  books.txtNumberObj_Right = CountBox(rt, art, counts, false, look);
+  const float clearX = look.countSize.x + look.margin + look.toolSize.x / 2;
+  platform::Button* clearLeft = MakeButton(rt, art, "BtnXoaL", counts, {0.5f, 0.5f}, {-clearX, 0}, look.toolSize,
+                                           look.darkGreen, "Clear", look.toolFont, look);
+  clearLeft->onClick.Bind(panel, &PanelGameplay::Btn_RemoveObject_L);
+  books.btnXoaL = clearLeft;
+  platform::Button* clearRight = MakeButton(rt, art, "BtnXoaR", counts, {0.5f, 0.5f}, {clearX, 0}, look.toolSize,
+                                            look.darkRed, "Clear", look.toolFont, look);
+  clearRight->onClick.Bind(panel, &PanelGameplay::Btn_RemoveObject_R);
+  books.btnXoaR = clearRight;
+  panel->btnXoaR = &clearRight->Owner();
+
+  const float overRow = rowBottom + look.rowHeight + look.margin / 2;
+  Object* coins = Element(rt, "Coin", canvasObject, {0, 0}, {sideX, overRow}, look.coinSize);
+  RoundFill(coins, art, look.panel, look.radius, false);
+  books.txt_Coin = Label(rt, coins, "", look.toolFont, look.accent);
+  coins->SetActive(false);  // shown by the panel in campaign mode
+  panel->objCoin = coins;
+  platform::Button* coinReward =
+      MakeButton(rt, art, "BtnCoinReward", coins, {1, 0.5f}, {look.toolSize.x + look.margin / 2, 0},
+                 {look.toolSize.x, look.coinSize.y}, look.battle, "+ Coins", look.tabFont, look);
+  coinReward->onClick.Bind(panel, &PanelGameplay::Coin_Reward);
+  Object* handCoin = Element(rt, "HandCoin", &coinReward->Owner(), {1, 0.5f}, {90, 0}, {80, look.coinSize.y});
+  Label(rt, handCoin, "\u25C0", look.toolFont, look.hand);
+  handCoin->SetActive(false);
+  panel->handCoin = handCoin;
+
+  platform::Button* battle = MakeButton(rt, art, "BtnBattle", canvasObject, {1, 0}, {-sideX, rowBottom},
                                         look.battleSize, look.battle, "BATTLE", look.battleFont, look);
   battle->onClick.Bind(&game, &GameManager::Btn_Battle);
+  battle->onClick.Bind(panel, &PanelGameplay::Battle);
   books.btn_Battle = battle;
   books.btnBattle = battle;
 
-  // The name pop-up shows above the arena's middle.
-  Object* anchor = Element(rt, "PopupAnchor", canvasObject, {0.5f, 1.0f}, {0, -330.0f}, {10.0f, 10.0f});
+  // The name pop-up shows above the arena's middle, under the catalogue.
+  Object* anchor = Element(rt, "PopupAnchor", canvasObject, {0.5f, 1.0f},
+                           {0, -(look.catalogueTop + look.catalogueSize.y + 4 * look.margin)}, {10.0f, 10.0f});
   game.pos = anchor;
 
   // Win panels, the hand that points at Reset, and the notices.
-  books.panelGreenWin = Banner(rt, "PanelGreenWin", canvasObject, {0, 120.0f}, look.winSize, look.green, "GREEN WINS",
-                               look.winFont, look, false);
-  books.panelRedWin = Banner(rt, "PanelRedWin", canvasObject, {0, 120.0f}, look.winSize, look.red, "RED WINS",
+  books.panelGreenWin = Banner(rt, art, "PanelGreenWin", canvasObject, {0, 40.0f}, look.winSize, look.green,
+                               "GREEN WINS", look.winFont, look, false);
+  books.panelRedWin = Banner(rt, art, "PanelRedWin", canvasObject, {0, 40.0f}, look.winSize, look.red, "RED WINS",
                              look.winFont, look, false);
-  Object* hand = Element(rt, "Hand", canvasObject, {0, 1},
-                         {3 * look.margin + 2 * look.toolSize.x, -look.margin}, {260.0f, look.toolSize.y});
-  Label(rt, hand, "\u25C0 again?", look.toolFont, look.hand);
+  Object* hand = Element(rt, "Hand", canvasObject, {0, 0}, {sideX, overRow}, {look.toolSize.x, look.coinSize.y});
+  Label(rt, hand, "\u25BC again?", look.toolFont, look.hand);
   hand->SetActive(false);
   books.hand = hand;
-  books.panelLimitHumanGreen = Banner(rt, "PanelLimitGreen", canvasObject, {-480.0f, -60.0f}, look.noticeSize,
+  books.panelLimitHumanGreen = Banner(rt, art, "PanelLimitGreen", canvasObject, {-480.0f, -140.0f}, look.noticeSize,
                                       look.banner, "Green side is full", look.noticeFont, look, true);
-  books.panelLimitHumanRed = Banner(rt, "PanelLimitRed", canvasObject, {480.0f, -60.0f}, look.noticeSize, look.banner,
-                                    "Red side is full", look.noticeFont, look, true);
-  books.panelLimitCoin = Banner(rt, "PanelLimitCoin", canvasObject, {0, -60.0f}, look.noticeSize, look.banner,
+  books.panelLimitHumanRed = Banner(rt, art, "PanelLimitRed", canvasObject, {480.0f, -140.0f}, look.noticeSize,
+                                    look.banner, "Red side is full", look.noticeFont, look, true);
+  books.panelLimitCoin = Banner(rt, art, "PanelLimitCoin", canvasObject, {0, -140.0f}, look.noticeSize, look.banner,
                                 "Not enough coins", look.noticeFont, look, true);
   panel->hand = hand;
   panel->panelGreen = books.panelGreenWin;

@@ -1,9 +1,11 @@
 // The gameplay scene, "gameplay": the arena where the player places fighters for either
 // side and watches them fight. It holds the scene's managers (GameManager, GameController,
 // SpawnManager, the sound service), the two tap halves split at x = 0, the camera framing
-// the arena, and the gameplay canvas: the four fighter buttons, Battle, Reset and Settings,
-// the side counts, the win panels, the side-full and not-enough-coins notices and the name
-// pop-up anchor. The stage (the chosen map, or the campaign level) comes from SpawnManager.
+// the arena, and the gameplay canvas: the catalogue across the top (category tabs along its
+// top edge, a scrolling row of item buttons per page, the Hide/Show toggle), along the
+// bottom Reset, Settings, the remove buttons around the side counts and Battle, the coins
+// in campaign mode, the win panels, the side-full and not-enough-coins notices and the name
+// pop-up anchor. Item buttons are named by their handler ("Stab_Knife"), tabs "Tab<caption>". The stage (the chosen map, or the campaign level) comes from SpawnManager.
 //
 // Started straight from the command line (--scene gameplay) it first makes the switchboard
 // the splash scene would have made, so the mode and the map are read as in a normal play.
