@@ -1,0 +1,291 @@
+// The gameplay panel in the built gameplay scene: category pages, the catalogue toggle, the
+// Battle, Reset and Exit sequences, the campaign's category locks, the coin-reward hand and
+// Reset rebuilding a campaign level.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+
+#include "core/game_data.h"
+#include "sandbox/maps.h"
+#include "platform/ui/text.h"
+#include "sandbox/text_name_obj.h"
+#include "gameplay_fixture.h"
+
+namespace sandbox_test {
+namespace {
+
+using game::PanelGameplay;
+
+class PanelTest : public GameplayTest {
+ protected:
+  static bool Shown(const platform::Ref<platform::Object>& object) {
+    return object.Get() != nullptr && object->ActiveSelf();
+  }
+  // The indices of the shown markers and pages; both must agree for a page to count.
+  std::vector<std::size_t> ShownPages() const {
+    std::vector<std::size_t> shown;
+    for (std::size_t i = 0; i < panel->content.size(); ++i) {
+      EXPECT_EQ(Shown(panel->select[i]), Shown(panel->content[i])) << "page " << i;
+      if (Shown(panel->content[i])) shown.push_back(i);
+    }
+    return shown;
+  }
+  // The text on the panel's latest pop-up, or "" when none is up.
+  std::string PopupText() const {
+    if (panel->listLevelObject.empty() || !panel->listLevelObject.back()) return {};
+    auto* name = panel->listLevelObject.back()->GetInChildren<game::TextNameObj>(true);
+    return name && name->txtName ? name->txtName->GetText() : std::string();
+  }
+  // One placed fighter per side, by tapping the halves with the ragdoll selected.
+  void PlaceOnBothSides() {
+    Select(&game::SelectionBlock::isRagdoll_Xam);
+    Tap(kLeft);
+    Select(&game::SelectionBlock::isRagdoll_Xam);
+    Tap(kRight);
+    ASSERT_EQ(controller->value_Left, 1);
+    ASSERT_EQ(controller->value_Right, 1);
+  }
+
+  static constexpr platform::Vec2 kLeft{-6.0f, 4.0f};
+  static constexpr platform::Vec2 kRight{6.0f, 4.0f};
+};
+
+TEST_F(PanelTest, EachCategoryButtonOpensItsPageUnderItsTitleAndClearsTheSelection) {
+  LoadGameplay();
+  struct Case {
+    void (PanelGameplay::*open)();
+    std::size_t page;
+    std::string game::TextManager::*title;
+  };
+  const Case cases[] = {
+      {&PanelGameplay::Item_People, 0, &game::TextManager::character},
+      {&PanelGameplay::Item_Stabbing, 1, &game::TextManager::stabbing},
+      {&PanelGameplay::Item_Ranger, 2, &game::TextManager::ranged},
+      {&PanelGameplay::Item_Colther, 3, &game::TextManager::equipment},
+      {&PanelGameplay::Item_Bom, 4, &game::TextManager::machine},
+      {&PanelGameplay::Item_Bom2, 5, &game::TextManager::machine},
+      {&PanelGameplay::Item_Pet, 5, &game::TextManager::pet},
+  };
+  ASSERT_GE(panel->content.size(), 6u);
+  for (const Case& c : cases) {
+    Select(&game::SelectionBlock::isBow);
+    (panel->*c.open)();
+    Step();
+    EXPECT_EQ(ShownPages(), std::vector<std::size_t>{c.page});
+    EXPECT_FALSE(manager->isBow) << "page " << c.page;
+    const std::string& title = panel->dataText.text.*c.title;
+    EXPECT_FALSE(title.empty());
+    EXPECT_EQ(PopupText(), title) << "page " << c.page;
+  }
+  panel->HideAllPages();
+  EXPECT_TRUE(ShownPages().empty());
+}
+
+TEST_F(PanelTest, TabClickOpensThePageAndTheSceneStartsOnThePeoplePage) {
+  LoadGameplay();
+  EXPECT_EQ(ShownPages(), std::vector<std::size_t>{PanelGameplay::kPagePeople});
+  Click(ButtonNamed("TabMelee"));
+  EXPECT_EQ(ShownPages(), std::vector<std::size_t>{PanelGameplay::kPageStabbing});
+  // The melee page's first button is now shown and selects its item.
+  Click(ButtonNamed("Stab_Yamato"));
+  EXPECT_TRUE(manager->isYamato);
+}
+
+TEST_F(PanelTest, TheToggleClosesAndOpensTheCatalogueAndBattleOnlyFlipsTheToggle) {
+  LoadGameplay();
+  ASSERT_TRUE(Shown(panel->panelItem));
+  EXPECT_TRUE(Shown(panel->btnOnItem));
+  EXPECT_FALSE(Shown(panel->btnOffItem));
+
+  Click(ButtonNamed("BtnOnItem"));
+  EXPECT_FALSE(Shown(panel->panelItem));
+  EXPECT_FALSE(Shown(panel->btnOnItem));
+  EXPECT_TRUE(Shown(panel->btnOffItem));
+
+  Click(ButtonNamed("BtnOffItem"));
+  EXPECT_TRUE(Shown(panel->panelItem));
+  EXPECT_TRUE(Shown(panel->btnOnItem));
+  EXPECT_FALSE(Shown(panel->btnOffItem));
+
+  panel->Battle();
+  EXPECT_TRUE(Shown(panel->panelItem));
+  EXPECT_FALSE(Shown(panel->btnOnItem));
+  EXPECT_TRUE(Shown(panel->btnOffItem));
+}
+
+TEST_F(PanelTest, BattleButtonStartsTheBattleAndSwitchesTheToggle) {
+  LoadGameplay();
+  PlaceOnBothSides();
+  Click(ButtonNamed("BtnBattle"));
+  EXPECT_TRUE(manager->isBattle);
+  EXPECT_FALSE(controller->btn_Battle->Owner().ActiveSelf());
+  EXPECT_TRUE(Shown(panel->btnOffItem));
+  EXPECT_FALSE(Shown(panel->btnOnItem));
+}
+
+TEST_F(PanelTest, ResetDuringABattleClearsBothSidesHidesThePanelsAndOpensNoWinPanel) {
+  LoadGameplay();
+  platform::Ref<platform::Object> floor(rt().FindByName(std::string(game::kMapFloorName)));
+  ASSERT_TRUE(floor.Get());
+  PlaceOnBothSides();
+  Click(ButtonNamed("BtnBattle"));
+  panel->BtnOnItem();  // the catalogue closed too
+  panel->hand->SetActive(true);
+  panel->panelGreen->SetActive(true);
+  panel->panelRed->SetActive(true);
+
+  Click(ButtonNamed("BtnReset"));
+  Step(3);
+  EXPECT_FALSE(manager->isBattle);
+  EXPECT_TRUE(controller->btn_Battle->Owner().ActiveSelf());
+  EXPECT_FALSE(Shown(panel->hand));
+  EXPECT_FALSE(Shown(panel->panelGreen));
+  EXPECT_FALSE(Shown(panel->panelRed));
+  EXPECT_TRUE(Shown(panel->panelItem));
+  EXPECT_TRUE(Shown(panel->btnOnItem));
+  EXPECT_FALSE(Shown(panel->btnOffItem));
+  EXPECT_EQ(LiveOnRoster(game::Side::Left), 0);
+  EXPECT_EQ(LiveOnRoster(game::Side::Right), 0);
+  EXPECT_LE(controller->value_Left, 0);
+  EXPECT_LE(controller->value_Right, 0);
+  EXPECT_TRUE(floor.Get());  // the sandbox map stays
+}
+
+TEST_F(PanelTest, ExitClearsBothSidesAndLeavesTheWinPanelsAsTheyAre) {
+  LoadGameplay();
+  PlaceOnBothSides();
+  Click(ButtonNamed("BtnBattle"));
+  panel->BtnOnItem();
+  panel->hand->SetActive(true);
+  panel->panelGreen->SetActive(true);
+
+  panel->Btn_Exit();
+  Step(3);
+  EXPECT_FALSE(manager->isBattle);
+  EXPECT_TRUE(controller->btn_Battle->Owner().ActiveSelf());
+  EXPECT_FALSE(Shown(panel->hand));
+  EXPECT_TRUE(Shown(panel->panelGreen));
+  EXPECT_TRUE(Shown(panel->panelItem));
+  EXPECT_TRUE(Shown(panel->btnOnItem));
+  EXPECT_EQ(LiveOnRoster(game::Side::Left), 0);
+  EXPECT_EQ(LiveOnRoster(game::Side::Right), 0);
+}
+
+TEST_F(PanelTest, RemoveButtonsClearOneSideEach) {
+  LoadGameplay();
+  PlaceOnBothSides();
+  Click(ButtonNamed("BtnXoaL"));
+  Step();
+  EXPECT_EQ(LiveOnRoster(game::Side::Left), 0);
+  EXPECT_EQ(LiveOnRoster(game::Side::Right), 1);
+  Click(ButtonNamed("BtnXoaR"));
+  Step();
+  EXPECT_EQ(LiveOnRoster(game::Side::Right), 0);
+}
+
+TEST_F(PanelTest, CampaignLocksFollowTheUnlockedLevelAtEveryBoundary) {
+  LoadGameplay(/*campaign=*/true);
+  // Usable after InitCampaign, in the order btnRag, btnEquid, btnBom, btnMan, btnPet.
+  struct Case {
+    int level;
+    std::array<bool, 5> usable;
+  };
+  const Case cases[] = {
+      {0, {false, false, false, false, false}}, {2, {false, false, false, false, false}},
+      {3, {true, false, false, false, false}},  {5, {true, false, false, false, false}},
+      {6, {true, true, false, false, false}},   {8, {true, true, false, false, false}},
+      {9, {true, true, true, false, false}},    {13, {true, true, true, false, false}},
+      {14, {true, true, true, true, true}},     {40, {true, true, true, true, true}},
+  };
+  const std::array<std::pair<platform::Ref<platform::Button>*, platform::Ref<platform::Object>*>, 5> locks = {{
+      {&panel->btnRag, &panel->lockRag},
+      {&panel->btnEquid, &panel->lockEquid},
+      {&panel->btnBom, &panel->lockBom},
+      {&panel->btnMan, &panel->lockMan},
+      {&panel->btnPet, &panel->lockPet},
+  }};
+  for (const Case& c : cases) {
+    game::GameData::SetLevelUnlock(c.level);
+    panel->InitCampaign();
+    for (std::size_t i = 0; i < locks.size(); ++i) {
+      ASSERT_TRUE(locks[i].first->Get() && locks[i].second->Get());
+      EXPECT_EQ((*locks[i].first)->Interactable(), c.usable[i]) << "level " << c.level << " button " << i;
+      EXPECT_EQ(Shown(*locks[i].second), !c.usable[i]) << "level " << c.level << " marker " << i;
+    }
+  }
+}
+
+TEST_F(PanelTest, SandboxLocksNothingAndKeepsTheRightRemoveButtonAndNoCoins) {
+  game::GameData::SetLevelUnlock(0);
+  LoadGameplay();
+  panel->InitCampaign();
+  for (auto* button : {&panel->btnRag, &panel->btnEquid, &panel->btnBom, &panel->btnMan, &panel->btnPet}) {
+    EXPECT_TRUE((*button)->Interactable());
+  }
+  EXPECT_FALSE(Shown(panel->lockRag));
+  EXPECT_TRUE(Shown(panel->btnXoaR));
+  EXPECT_FALSE(Shown(panel->objCoin));
+  EXPECT_FALSE(Shown(panel->handCoin));
+}
+
+TEST_F(PanelTest, CampaignEnableHidesTheRightRemoveButtonAndShowsTheCoins) {
+  game::GameData::SetLevelUnlock(0);
+  LoadGameplay(/*campaign=*/true);
+  EXPECT_FALSE(Shown(panel->btnXoaR));
+  EXPECT_TRUE(Shown(panel->objCoin));
+  EXPECT_TRUE(Shown(panel->handCoin));
+  EXPECT_FALSE(panel->btnRag->Interactable());
+}
+
+TEST_F(PanelTest, NextLevelRaisingTheUnlockFromFiveToSixOpensEquipment) {
+  game::GameData::SetLevelUnlock(5);
+  LoadGameplay(/*campaign=*/true);
+  EXPECT_FALSE(panel->btnEquid->Interactable());
+  game::GameData::SetLevelUnlock(6);
+  panel->NextLevel();
+  EXPECT_TRUE(panel->btnEquid->Interactable());
+  EXPECT_FALSE(Shown(panel->lockEquid));
+  EXPECT_FALSE(panel->btnBom->Interactable());
+}
+
+TEST_F(PanelTest, CoinHandComesBackEightSecondsAfterTheLastPress) {
+  LoadGameplay(/*campaign=*/true);
+  platform::Object* reward = rt().CreateObject("PanelRewardCoin");
+  reward->SetActive(false);
+  panel->panelCoinReward = reward;
+
+  panel->Coin_Reward();
+  EXPECT_FALSE(Shown(panel->handCoin));
+  EXPECT_TRUE(reward->ActiveSelf());
+  StepSeconds(5.0f);
+  panel->Coin_Reward();  // the second press restarts the wait
+  StepSeconds(7.8f);
+  EXPECT_FALSE(Shown(panel->handCoin));  // 12.8 s after the first press, 7.8 s after the second
+  StepSeconds(0.4f);
+  EXPECT_TRUE(Shown(panel->handCoin));
+}
+
+TEST_F(PanelTest, ResetInCampaignRebuildsTheLevel) {
+  rt().RegisterTemplate("TestLevel", [](platform::Runtime& r, const platform::Spawn&) {
+    return r.CreateObject("TestLevel");
+  });
+  game::GameData::SetLevelCurrent(0);
+  LoadGameplay(/*campaign=*/true);
+  stage->dataLevel.entitys = {game::TemplateRef("TestLevel")};
+  stage->SpawnEntities(0);
+  Step();
+  platform::Ref<platform::Object> before(rt().FindByName("TestLevel"));
+  ASSERT_TRUE(before.Get());
+
+  Click(ButtonNamed("BtnReset"));
+  Step();
+  EXPECT_FALSE(before.Get());  // the old level is gone
+  StepSeconds(game::SpawnManager::kResetDelay + 0.1f);
+  platform::Object* after = rt().FindByName("TestLevel");
+  ASSERT_NE(after, nullptr);
+  EXPECT_EQ(after->Parent(), &stage->Owner());
+}
+
+}  // namespace
+}  // namespace sandbox_test
