@@ -1,0 +1,107 @@
+#!/usr/bin/env bash
+# Plays one placement round in a real window under Xvfb: a fresh data folder with the
+# tutorial done and ads off, the gameplay scene opened straight, then with the mouse the
+# Fighters tab, the Ragdoll button, a tap on each half of the arena and Battle. A screenshot
+# of the screen must then show a green fighter on the left half and a red one on the right
+# (pixels that changed since before the taps and carry the side's colour).
+set -euo pipefail
+
+exe="$1"
+
+if [ "${GAMEPLAY_PLACE_INNER:-}" != 1 ]; then
+  export GAMEPLAY_PLACE_INNER=1 SDL_AUDIODRIVER=dummy SDL_RENDER_DRIVER=software
+  exec timeout 150 xvfb-run -a -s "-screen 0 1280x720x24" bash "$0" "$exe"
+fi
+
+work="$(mktemp -d)"
+game_pid=""
+cleanup() {
+  if [ -n "$game_pid" ]; then kill "$game_pid" 2>/dev/null || true; wait "$game_pid" 2>/dev/null || true; fi
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+mkdir -p "$work/data"
+app="com.limbclash.game"
+cat >"$work/data/prefs.json" <<JSON
+{"ints": {"tutorial|player.tutorial|$app": 1, "remove_ads|player.remove_ads|$app": 1,
+          "text_new|player.text_new|$app": 1},
+ "floats": {}, "strings": {}}
+JSON
+
+"$exe" --scene gameplay --size 1280x720 --frames 0 --seed 7 --data-dir "$work/data" >"$work/log.txt" 2>&1 &
+game_pid=$!
+
+# Ready when the scene says so (or give up after 60 s).
+for _ in $(seq 1 600); do
+  grep -q "scene loaded: gameplay" "$work/log.txt" && break
+  kill -0 "$game_pid" 2>/dev/null || { echo "the game stopped early:"; cat "$work/log.txt"; exit 1; }
+  sleep 0.1
+done
+grep -q "scene loaded: gameplay" "$work/log.txt" || { echo "no scene load line:"; cat "$work/log.txt"; exit 1; }
+
+window=""
+for _ in $(seq 1 100); do
+  window="$(xdotool search --pid "$game_pid" 2>/dev/null | head -n1 || true)"
+  [ -n "$window" ] && break
+  sleep 0.1
+done
+[ -n "$window" ] || { echo "no game window"; exit 1; }
+# Screen pixels of the window's corner, so clicks land at window coordinates.
+eval "$(xdotool getwindowgeometry --shell "$window")"
+origin_x="$X" origin_y="$Y"
+
+# A click at window pixel (x, y): press, a short hold, release.
+click() {
+  xdotool mousemove $((origin_x + $1)) $((origin_y + $2))
+  sleep 0.1
+  xdotool mousedown 1
+  sleep 0.1
+  xdotool mouseup 1
+  sleep 0.2
+}
+shoot() { import -window root "$1"; }
+
+# Where things sit at 1280 x 720 (the layout is 1920 x 1080 scaled by 2/3; the arena shows
+# 26 world units in height around (0, 9)).
+click 103 45     # the Fighters tab
+click 77 137     # the Ragdoll button
+shoot "$work/before.png"
+click 474 443    # the Left half at world (-6, 6)
+click 806 443    # the Right half at world (6, 6)
+click 1157 665   # Battle
+
+# Counts the pixels in the arena band of one half that changed since before the taps and
+# carry the side's colour. green|red half(left|right)
+count_side() {
+  local colour="$1" half="$2" x0
+  if [ "$half" = left ]; then x0=0; else x0=640; fi
+  local crop="640x440+$x0+200"
+  paste -d' ' \
+    <(convert "$work/before.png" -crop "$crop" +repage -depth 8 txt:- | tail -n +2 | sed -E 's/.*\(([0-9]+),([0-9]+),([0-9]+).*/\1 \2 \3/') \
+    <(convert "$work/after.png" -crop "$crop" +repage -depth 8 txt:- | tail -n +2 | sed -E 's/.*\(([0-9]+),([0-9]+),([0-9]+).*/\1 \2 \3/') |
+    awk -v colour="$colour" '{
+      d = ($1 - $4) ^ 2 + ($2 - $5) ^ 2 + ($3 - $6) ^ 2;
+      if (d < 2500) next;
+      if (colour == "green" && $5 > $4 + 40 && $5 > $6 + 20) n++;
+      if (colour == "red" && $4 > $5 + 60 && $4 > $6 + 40) n++;
+    } END { print n + 0 }'
+}
+
+# The fighters drop and start; look a few times before giving up.
+green=0 red=0
+for _ in $(seq 1 20); do
+  shoot "$work/after.png"
+  green="$(count_side green left)"
+  red="$(count_side red right)"
+  if [ "$green" -ge 40 ] && [ "$red" -ge 40 ]; then
+    cp "$work/after.png" "${GAMEPLAY_PLACE_SHOT:-/dev/null}" 2>/dev/null || true
+    echo "gameplay place ok: $green green pixels on the left, $red red on the right"
+    exit 0
+  fi
+  sleep 0.5
+done
+echo "fighters not seen on both sides: $green green pixels on the left, $red red on the right"
+cp "$work/after.png" /tmp/gameplay_place_failed.png 2>/dev/null || true
+cat "$work/log.txt"
+exit 1
