@@ -28,6 +28,7 @@
 #include "sandbox/panel_limit_human.h"
 #include "sandbox/spawn_manager.h"
 #include "sandbox/templates.h"
+#include "sandbox/text_name_obj.h"
 #include "sandbox/touch_lr.h"
 
 namespace game {
@@ -285,7 +286,7 @@ void BuildCatalogue(platform::Runtime& rt, PanelArt& art, Object* canvas, PanelG
     tab->onClick.Bind(&panel, kPageTabs[i].open);
     books.btnChose.emplace_back(tab);
     tabs[i] = tab;
-    Object* marker = Element(rt, "Select", &tab->Owner(), {0.5f, 0}, {0, 4}, {look.tabSize.x - 40, 6});
+    Object* marker = Element(rt, "Select", &tab->Owner(), {0.5f, 0}, {0, 0}, {look.tabSize.x - 40, 6});
     RoundFill(marker, art, look.accent, 3, false);
     marker->SetActive(false);
     panel.select.emplace_back(marker);
@@ -333,7 +334,7 @@ void BuildCanvas(platform::Runtime& rt, GameManager& game, GameController& books
   canvas->SetMatchWidthOrHeight(look.match);
   auto* panel = canvasObject->Add<PanelGameplay>();
   panel->dataText = game.dataText;
-  panel->textOption = TemplateRef(kNamePopupTemplate);
+  panel->textOption = TemplateRef(kCategoryTitleTemplate);
   game.panelGame = panel;
 
   BuildCatalogue(rt, art, canvasObject, *panel, game, books, look);
@@ -418,6 +419,21 @@ void BuildCanvas(platform::Runtime& rt, GameManager& game, GameController& books
   panel->panelSetting = &popup->Owner();
 }
 
+// The category title that flashes over a tab when its page opens: an accent pill the size
+// of the tab, standing on the tab's marker, with the title in it.
+Object* BuildCategoryTitle(platform::Runtime& rt, const platform::Spawn&) {
+  const Look look;
+  PanelArt art;
+  Object* title = platform::CreateUiObject(rt, kCategoryTitleTemplate, nullptr);
+  auto* rect = title->Get<platform::RectTransform>();
+  rect->pivot = {0.5f, 0.0f};
+  rect->sizeDelta = look.tabSize;
+  RoundFill(title, art, look.battle, look.radius, false);
+  platform::Text* label = Label(rt, title, "", look.tabFont + 2, look.text);
+  title->Add<TextNameObj>()->txtName = label;
+  return title;
+}
+
 }  // namespace
 
 void BuildGameplayScene(platform::Runtime& rt) {
@@ -438,6 +454,9 @@ void BuildGameplayScene(platform::Runtime& rt) {
   BuildCanvas(rt, *game, *books);
 }
 
-void RegisterGameplayScene(platform::Runtime& runtime) { runtime.RegisterScene(kGameplayScene, BuildGameplayScene); }
+void RegisterGameplayScene(platform::Runtime& runtime) {
+  runtime.RegisterScene(kGameplayScene, BuildGameplayScene);
+  runtime.RegisterTemplate(kCategoryTitleTemplate, BuildCategoryTitle);
+}
 
 }  // namespace game

@@ -20,6 +20,8 @@ class Runtime;
 namespace game {
 
 inline constexpr const char* kGameplayScene = "gameplay";
+// The category title pop-up: a pill over the opened page's tab with the title in it.
+inline constexpr const char* kCategoryTitleTemplate = "CategoryTitle";
 
 // The view of the arena: centre (world units) and half its height. A map's floor top sits
 // at y = 0 and the kill zone lies below y = -6, out of view.
