@@ -71,15 +71,19 @@ Totals& RunTotals() {
   return totals;
 }
 
-// The totals of every seed this program ran, printed last.
-class PrintTotals : public ::testing::Environment {
+// The totals of every seed this program ran, printed after the test summary.
+class PrintTotals : public ::testing::EmptyTestEventListener {
  public:
-  void TearDown() override {
+  void OnTestProgramEnd(const ::testing::UnitTest&) override {
     std::printf("soak-battles: %d\n", RunTotals().battles);
     std::printf("soak-wins: %d\n", RunTotals().wins);
+    std::fflush(stdout);
   }
 };
-[[maybe_unused]] const auto* const kPrintTotals = ::testing::AddGlobalTestEnvironment(new PrintTotals);
+[[maybe_unused]] const bool kTotalsPrinted = [] {
+  ::testing::UnitTest::GetInstance()->listeners().Append(new PrintTotals);
+  return true;
+}();
 
 class SoakTest : public testing_support::RuntimeTest, public ::testing::WithParamInterface<int> {
  protected:
