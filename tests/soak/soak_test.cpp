@@ -212,7 +212,11 @@ class SoakTest : public testing_support::RuntimeTest, public ::testing::WithPara
     }
     if (WinShown()) {
       ++totals.wins;
-      EXPECT_TRUE((controller->value_Left > 0) != (controller->value_Right > 0)) << "the winner has units left";
+      // The panel opened as the loser's count fell to 0; the winner's last unit may have been
+      // removed in the same frame, so only the loser's side is sure to be empty.
+      const bool green = controller->panelGreenWin->ActiveSelf();
+      EXPECT_NE(green, controller->panelRedWin->ActiveSelf()) << "one win panel";
+      EXPECT_EQ(green ? controller->value_Right : controller->value_Left, 0) << "the loser has no units";
     }
     if (Settle()) ExpectCountsMatchRosters("4 s after the last death");
     ResetAndCheck("a frame after the Reset after the battle");
