@@ -54,23 +54,23 @@ class PanelTest : public GameplayTest {
 TEST_F(PanelTest, EachCategoryButtonOpensItsPageUnderItsTitleAndClearsTheSelection) {
   LoadGameplay();
   struct Case {
-    void (PanelGameplay::*open)();
+    void (*open)(PanelGameplay&);
     std::size_t page;
     std::string game::TextManager::*title;
   };
   const Case cases[] = {
-      {&PanelGameplay::Item_People, 0, &game::TextManager::character},
-      {&PanelGameplay::Item_Stabbing, 1, &game::TextManager::stabbing},
-      {&PanelGameplay::Item_Ranger, 2, &game::TextManager::ranged},
-      {&PanelGameplay::Item_Colther, 3, &game::TextManager::equipment},
-      {&PanelGameplay::Item_Bom, 4, &game::TextManager::machine},
-      {&PanelGameplay::Item_Bom2, 5, &game::TextManager::machine},
-      {&PanelGameplay::Item_Pet, 5, &game::TextManager::pet},
+      {[](PanelGameplay& p) { p.Item_People(); }, 0, &game::TextManager::character},
+      {[](PanelGameplay& p) { p.Item_Stabbing(); }, 1, &game::TextManager::stabbing},
+      {[](PanelGameplay& p) { p.Item_Ranger(); }, 2, &game::TextManager::ranged},
+      {[](PanelGameplay& p) { p.Item_Colther(); }, 3, &game::TextManager::equipment},
+      {[](PanelGameplay& p) { p.Item_Bom(); }, 4, &game::TextManager::machine},
+      {[](PanelGameplay& p) { p.Item_Bom2(); }, 5, &game::TextManager::machine},
+      {[](PanelGameplay& p) { p.Item_Pet(); }, 5, &game::TextManager::pet},
   };
   ASSERT_GE(panel->content.size(), 6u);
   for (const Case& c : cases) {
     Select(&game::SelectionBlock::isBow);
-    (panel->*c.open)();
+    c.open(*panel);
     Step();
     EXPECT_EQ(ShownPages(), std::vector<std::size_t>{c.page});
     EXPECT_FALSE(manager->isBow) << "page " << c.page;
