@@ -10,6 +10,13 @@
 #include "core/item_tags.h"
 #include "core/layers.h"
 #include "equipment/bomb_manager.h"
+#include "equipment/cerberus_col.h"
+#include "equipment/dual_sword.h"
+#include "equipment/melee_tuning.h"
+#include "equipment/ruyi_rotation.h"
+#include "equipment/xmen_attack.h"
+#include "equipment/xmen_damage.h"
+#include "platform/render/line_renderer.h"
 #include "equipment/stabbing_manager.h"
 #include "equipment/xmen_manager.h"
 #include "platform/log.h"
@@ -37,45 +44,42 @@ struct Picture {
   int gripX, gripY;
 };
 
-// ---- Tuning of the melee weapons: one row per template. Bare hands deal 30 (forearm) or
-// 50 (shin) a blow; every weapon's roll stays above that, and the heavy ones (hammer, mace,
-// axe, stormbreaker, chainsaw, arbiter) hit harder and push further but swing more slowly
-// (their swing delays are the fighter's own table).
+// ---- The melee weapon templates: one row per template. Damage and knock-back come from
+// the melee tuning table (melee_tuning.h); here are the picture and the loose weapon's mass
+// (heavier weapons weigh more, so they also fall and tumble like it).
 struct MeleeTuning {
-  const char* stem;  // Equids name without the side suffix
+  const char* stem;       // Equids name without the side suffix
   const char* rightName;  // the Right template's name when it is not `<stem>_R`
   K kind;
   Picture picture;
-  int damageMin, damageMax;  // health points per hit, [min, max)
-  int force;                 // knock-back with each hit, physics force units
-  float mass;                // kg of the loose weapon
+  float mass;  // kg of the loose weapon
 };
 
 constexpr std::array<MeleeTuning, 24> kMelee{{
-    {"woon", nullptr, K::Woonden, {"woon", 6, 4}, 55, 75, 2500, 1.0f},
-    {"arbiter", nullptr, K::Arbiter, {"arbiter", 7, 5}, 120, 170, 6000, 2.5f},
-    {"axe", nullptr, K::Axe, {"axe", 5, 4}, 100, 140, 5000, 2.0f},
-    {"cerberus", nullptr, K::Cerberus, {"cerberus", 6, 6}, 90, 130, 4500, 2.0f},
-    {"chainSword", nullptr, K::ChainSword, {"chain_sword", 6, 4}, 75, 105, 3000, 1.5f},
-    {"chainSaw", nullptr, K::ChainSaw, {"chain_saw", 5, 6}, 130, 180, 4000, 3.0f},
-    {"hammer", nullptr, K::Hammer, {"hammer", 7, 4}, 120, 160, 7000, 2.5f},
-    {"knife", nullptr, K::Knife, {"knife", 3, 3}, 45, 65, 1500, 0.5f},
-    {"lightBlue", nullptr, K::LightBlue, {"light_blue", 3, 4}, 85, 115, 2500, 1.0f},
-    {"lightRed", nullptr, K::LightRed, {"light_red", 3, 4}, 85, 115, 2500, 1.0f},
-    {"mace", nullptr, K::Mace, {"mace", 7, 4}, 110, 150, 6500, 2.5f},
-    {"pike", nullptr, K::Pike, {"pike", 4, 10}, 80, 110, 3500, 1.5f},
-    {"powerPan", nullptr, K::PowerPan, {"power_pan", 8, 4}, 70, 95, 4500, 1.5f},
-    {"scissors", nullptr, K::Scissor, {"scissors", 5, 4}, 55, 80, 1500, 0.8f},
-    {"shovel", nullptr, K::Shovel, {"shovel", 5, 8}, 75, 100, 4000, 1.5f},
-    {"stormbreaker", "stormbreake_R", K::Stormbreaker, {"stormbreaker", 8, 5}, 130, 180, 7500, 3.0f},
-    {"sword", nullptr, K::Sword, {"sword", 5, 4}, 70, 100, 3000, 1.2f},
-    {"dual_sword", nullptr, K::Dual_Sword, {"dual_sword", 10, 5}, 60, 85, 2500, 1.5f},
-    {"ruyi", nullptr, K::Ruyi, {"ruyi", 3, 24}, 70, 95, 4000, 1.5f},
-    {"pollase", nullptr, K::Pollase, {"pollase", 7, 10}, 95, 130, 4500, 2.0f},
-    {"ice", nullptr, K::ICE, {"ice", 5, 4}, 80, 110, 3000, 1.5f},
-    {"pollase2", nullptr, K::Pollase2, {"pollase2", 7, 10}, 95, 130, 4500, 2.0f},
-    {"yamato", nullptr, K::Yamato, {"yamato", 4, 5}, 95, 125, 3000, 1.2f},
-    {"blade", nullptr, K::Blade, {"blade", 7, 3}, 65, 90, 2500, 1.0f},
+    {"woon", nullptr, K::Woonden, {"woon", 6, 4}, 1.0f},
+    {"arbiter", nullptr, K::Arbiter, {"arbiter", 7, 5}, 2.5f},
+    {"axe", nullptr, K::Axe, {"axe", 5, 4}, 2.0f},
+    {"cerberus", nullptr, K::Cerberus, {"cerberus", 6, 6}, 2.0f},
+    {"chainSword", nullptr, K::ChainSword, {"chain_sword", 6, 4}, 1.5f},
+    {"chainSaw", nullptr, K::ChainSaw, {"chain_saw", 5, 6}, 3.0f},
+    {"hammer", nullptr, K::Hammer, {"hammer", 7, 4}, 2.5f},
+    {"knife", nullptr, K::Knife, {"knife", 3, 3}, 0.5f},
+    {"lightBlue", nullptr, K::LightBlue, {"light_blue", 3, 4}, 1.0f},
+    {"lightRed", nullptr, K::LightRed, {"light_red", 3, 4}, 1.0f},
+    {"mace", nullptr, K::Mace, {"mace", 7, 4}, 2.5f},
+    {"pike", nullptr, K::Pike, {"pike", 4, 10}, 1.5f},
+    {"powerPan", nullptr, K::PowerPan, {"power_pan", 8, 4}, 1.5f},
+    {"scissors", nullptr, K::Scissor, {"scissors", 5, 4}, 0.8f},
+    {"shovel", nullptr, K::Shovel, {"shovel", 5, 8}, 1.5f},
+    {"stormbreaker", "stormbreake_R", K::Stormbreaker, {"stormbreaker", 8, 5}, 3.0f},
+    {"sword", nullptr, K::Sword, {"sword", 5, 4}, 1.2f},
+    {"dual_sword", nullptr, K::Dual_Sword, {"dual_sword", 10, 5}, 1.5f},
+    {"ruyi", nullptr, K::Ruyi, {"ruyi", 3, 24}, 1.5f},
+    {"pollase", nullptr, K::Pollase, {"pollase", 7, 10}, 2.0f},
+    {"ice", nullptr, K::ICE, {"ice", 5, 4}, 1.5f},
+    {"pollase2", nullptr, K::Pollase2, {"pollase2", 7, 10}, 2.0f},
+    {"yamato", nullptr, K::Yamato, {"yamato", 4, 5}, 1.2f},
+    {"blade", nullptr, K::Blade, {"blade", 7, 3}, 1.0f},
 }};
 
 // The hand pieces (Armor, both sides): their own damage parts come with the melee parts.
@@ -137,15 +141,31 @@ platform::Object* PlacedItem(platform::Runtime& rt, const std::string& name, Pic
   return obj;
 }
 
+// The three heads of the three-headed blade: small solid boxes at the prong tips, each
+// biting an enemy part it touches (positions in world units from the grip).
+constexpr std::array<Vec2, 3> kCerberusHeads{{{-0.4f, 3.2f}, {0.0f, 3.3f}, {0.4f, 3.2f}}};
+constexpr float kCerberusHeadSize = 0.3f;
+
+void AddCerberusHeads(platform::Object& blade, bool left) {
+  for (const Vec2& at : kCerberusHeads) {
+    platform::Object* head = blade.GetRuntime().CreateObject("CerberusHead", &blade);
+    head->SetLayer(kLayerItem);
+    head->GetTransform().SetLocalPosition({at.x, at.y, 0.0f});
+    head->Add<platform::BoxCollider>(Vec2(kCerberusHeadSize, kCerberusHeadSize));
+    auto* bite = head->Add<Cerberus_Col>();
+    bite->Damage = kCerberusHeadDamage;
+    bite->isLeft = left;
+  }
+}
+
 platform::Object* BuildMelee(platform::Runtime& rt, const MeleeTuning& t, bool left, const std::string& name) {
   platform::Object* obj = PlacedItem(rt, name, PickKind::Stabbing, left, t.mass);
   Dress(rt, *obj, t.picture.file, t.picture.gripX, t.picture.gripY);
   auto* weapon = obj->Add<StabbingManager>();
   weapon->itemTypeStabbing = t.kind;
-  weapon->damge_Min = t.damageMin;
-  weapon->damge_Max = t.damageMax;
-  weapon->force = t.force;
   weapon->isLeft = left;
+  ApplyStabbingTuning(*weapon);
+  if (t.kind == K::Cerberus) AddCerberusHeads(*obj, left);
   return obj;
 }
 
@@ -157,6 +177,34 @@ platform::Object* BuildPiece(platform::Runtime& rt, const std::string& name, con
   Dress(rt, *obj, file, gripX, gripY);
   if (auto* box = obj->Get<platform::BoxCollider>()) box->SetTrigger(true);
   return obj;
+}
+
+// The laser head's beam: the line drawn from the visor, and its trigger box on a child on the
+// wearer's held-weapon layer (so the beam never touches its own side).
+constexpr float kBeamWidth = 0.12f;  // world units, the drawn line
+const platform::Color kBeamColour = platform::Color::FromBytes(255, 70, 70);
+
+void AddLaser(platform::Object& head, bool left) {
+  auto* line = head.Add<platform::LineRenderer>();
+  line->SetPositionCount(2);
+  line->SetPosition(0, head.GetTransform().Position());
+  line->SetPosition(1, head.GetTransform().Position());
+  line->width = kBeamWidth;
+  line->color = kBeamColour;
+  line->sortingLayer = kItemSortingLayer;
+  line->sortingOrder = kItemSortingOrder + 1;
+  platform::Object* beam = head.GetRuntime().CreateObject("Beam", &head);
+  beam->SetLayer(HeldWeaponLayer(left));
+  auto* box = beam->Add<platform::BoxCollider>(Vec2(XmenAttack::kBeamHeight, XmenAttack::kBeamHeight));
+  box->SetTrigger(true);
+  beam->Add<XmenDamage>()->dame = kBeamDamage;
+  auto* attack = head.Add<XmenAttack>();
+  attack->isLeft = left;
+  attack->layer_L = LayerBit(kLayerPlayerLeft);
+  attack->layer_R = LayerBit(kLayerPlayerRight);
+  attack->tr = platform::Ref<platform::Object>(&head);
+  attack->Linea = platform::Ref<platform::LineRenderer>(line);
+  attack->col = platform::Ref<platform::BoxCollider>(box);
 }
 
 std::string SideFile(const char* stem, bool left) { return std::string(stem) + (left ? "_left" : "_right"); }
@@ -192,7 +240,20 @@ void RegisterMeleeTemplates(platform::Runtime& runtime) {
   }
   for (const PieceTuning& p : kHandPieces) {
     runtime.RegisterTemplate(p.name, [&p](platform::Runtime& rt, const platform::Spawn&) {
-      return BuildPiece(rt, p.name, p.picture.file, p.picture.gripX, p.picture.gripY);
+      platform::Object* piece = BuildPiece(rt, p.name, p.picture.file, p.picture.gripX, p.picture.gripY);
+      const std::string name(p.name);
+      auto* blade = piece->Add<DualSword>();
+      if (name == "stab_arbiter") {
+        // The staff spins once the battle runs and strikes with the staff's own damage.
+        const StabbingTuning& staff = StabbingTuningOf(K::Ruyi);
+        blade->damge_Min = staff.damageMin;
+        blade->damge_Max = staff.damageMax;
+        blade->force = staff.force;
+        piece->Add<RuyiRotation>()->speed = kRuyiSpeed;
+      } else {
+        ApplyBladeTuning(*blade, name == "stab_Woon" ? K::Dual_Sword : K::Blade);
+      }
+      return piece;
     });
   }
   for (const HeadTuning& h : kHeads) {
@@ -206,8 +267,10 @@ void RegisterMeleeTemplates(platform::Runtime& runtime) {
         obj->Add<XMenManager>()->item = h.kind;
         return obj;
       });
-      runtime.RegisterTemplate(piece, [&h, piece, file](platform::Runtime& rt, const platform::Spawn&) {
-        return BuildPiece(rt, piece, file, h.centreX, h.centreY);
+      runtime.RegisterTemplate(piece, [&h, left, piece, file](platform::Runtime& rt, const platform::Spawn&) {
+        platform::Object* obj = BuildPiece(rt, piece, file, h.centreX, h.centreY);
+        if (h.kind == ItemTypeXMen::XmenBlast) AddLaser(*obj, left);
+        return obj;
       });
     }
   }

@@ -358,15 +358,11 @@ platform::Quat HandPieceRotation(bool faceRight) {
   return platform::QuatFromEuler(faceRight ? platform::Vec3(0, 0, -90) : platform::Vec3(180, 0, 90));
 }
 
-int HeldItemLayer(bool leftSide) {
-  (void)leftSide;  // both sides hold their items on the one held-item layer
-  return kLayerIgnoreRaycast;
-}
+int HeldItemLayer(bool leftSide) { return HeldWeaponLayer(leftSide); }
 
 int HandPieceLayer(bool leftSide, bool faceRight) {
-  (void)leftSide;
-  (void)faceRight;
-  return kLayerIgnoreRaycast;
+  (void)faceRight;  // the side's held-weapon layer whatever the facing: it keeps off its own side
+  return HeldWeaponLayer(leftSide);
 }
 
 }  // namespace game

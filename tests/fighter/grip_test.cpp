@@ -123,7 +123,7 @@ TEST_F(GripTest, EveryKindSetsItsRowAndHoldsTheWeaponItsWay) {
         case One:
         case Two: {
           EXPECT_EQ(item->Parent(), &f.Owner());
-          EXPECT_EQ(item->Layer(), game::kLayerIgnoreRaycast);
+          EXPECT_EQ(item->Layer(), game::HeldWeaponLayer(left));
           EXPECT_TRUE(item->ActiveSelf());
           ASSERT_TRUE(f.joint1);
           EXPECT_EQ(f.joint1->ConnectedBody(), f.LowerHandRight.Get());
@@ -252,7 +252,7 @@ TEST_F(GripTest, PickUpDuringBattleRestartsTheLoopAndLeavesTheWeaponUnfixed) {
   left.Pick_Stabbing(sword);
   EXPECT_TRUE(left.isWeapon);
   EXPECT_EQ(sword->Parent(), &left.Owner());
-  EXPECT_EQ(sword->Layer(), game::kLayerIgnoreRaycast);
+  EXPECT_EQ(sword->Layer(), game::HeldWeaponLayer(true));
   EXPECT_FLOAT_EQ(left.limitX1, 7.0f);
   EXPECT_FALSE(left.joint1) << "the restart stopped the grip before its attach step";
   EXPECT_LE(static_cast<int>(manager->m_StartAction_L.Count()), startsBefore);
