@@ -244,11 +244,8 @@ void RegisterMeleeTemplates(platform::Runtime& runtime) {
       const std::string name(p.name);
       auto* blade = piece->Add<DualSword>();
       if (name == "stab_arbiter") {
-        // The staff spins once the battle runs and strikes with the staff's own damage.
-        const StabbingTuning& staff = StabbingTuningOf(K::Ruyi);
-        blade->damge_Min = staff.damageMin;
-        blade->damge_Max = staff.damageMax;
-        blade->force = staff.force;
+        // The staff spins once the battle runs and strikes with the staff's blade damage.
+        ApplyBladeTuning(*blade, K::Ruyi);
         piece->Add<RuyiRotation>()->speed = kRuyiSpeed;
       } else {
         ApplyBladeTuning(*blade, name == "stab_Woon" ? K::Dual_Sword : K::Blade);
