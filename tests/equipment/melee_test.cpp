@@ -14,6 +14,9 @@
 #include "equipment/melee_tuning.h"
 #include "equipment/ruyi_rotation.h"
 #include "equipment/stabbing_manager.h"
+#include "fighter/blance.h"
+#include "fighter/character_controller.h"
+#include "fighter/templates.h"
 #include "strike_fixture.h"
 
 namespace equipment_test {
@@ -220,6 +223,39 @@ TEST_F(Melee, ThreeHeadedBladeBitesEnemyPartsWithItsFixedDamage) {
     EXPECT_EQ(target.hits->front().force, 1000);
     EXPECT_TRUE(target.hits->front().stab);
   }
+}
+
+TEST_F(Melee, RealFightersAWeaponHurtsOnlyTheEnemyAndHeldIceFreezesIt) {
+  rt().CreateObject("Ground")->Add<platform::BoxCollider>(platform::Vec2(200, 1));
+  auto place = [&](bool left, float x) -> game::CharacterController& {
+    platform::Object* root = rt().Instantiate(game::FighterTemplateName(game::FighterKind::Ragdoll, left), {x, 0.5f, 0});
+    Step(1);
+    return *root->Get<game::CharacterController>();
+  };
+  auto torso = [](game::CharacterController& f) -> platform::Object& {
+    return *f.body[static_cast<std::size_t>(game::BodyPart::Body2)].Get();
+  };
+  game::CharacterController& friendly = place(true, -10);
+  game::CharacterController& enemy = place(false, 10);
+  const float friendlyHealth = torso(friendly).Get<game::Blance>()->healthy;
+  const float enemyHealth = torso(enemy).Get<game::Blance>()->healthy;
+
+  // A Left weapon lying solid against each fighter's torso: only the Right one is hurt.
+  for (game::CharacterController* f : {&friendly, &enemy}) {
+    const platform::Vec2 at = torso(*f).GetTransform().Position2D();
+    AddWeapon(*MakeWeaponBody(kLayerItem, false, at + platform::Vec2(0.3f, 0)), true, ItemTypeStabbing::ICE, 40, 41);
+  }
+  Step(3);
+  EXPECT_FLOAT_EQ(torso(friendly).Get<game::Blance>()->healthy, friendlyHealth);
+  EXPECT_LT(torso(enemy).Get<game::Blance>()->healthy, enemyHealth);
+  EXPECT_FALSE(enemy.isIce) << "the contact rule never freezes";
+
+  // A held Left ice weapon's trigger on the Right fighter freezes it.
+  AddWeapon(*MakeWeaponBody(kLayerWeaponLeft, true, torso(enemy).GetTransform().Position2D()), true,
+            ItemTypeStabbing::ICE, 40, 41);
+  Step(3);
+  EXPECT_TRUE(enemy.isIce);
+  EXPECT_FALSE(friendly.isIce);
 }
 
 TEST_F(Melee, StaffIsStillBeforeTheBattleAndTurnsAfter) {
