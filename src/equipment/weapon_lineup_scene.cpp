@@ -16,9 +16,9 @@ namespace game {
 namespace {
 
 constexpr float kSpacing = 2.2f;  // world units between pictures
-constexpr float kRowGap = 6.0f;   // world units between rows
+constexpr float kRowGap = 5.5f;   // world units between rows
 constexpr float kViewHalfHeight = 9.0f;
-constexpr int kPerRow = 12;
+constexpr int kPerRow = 14;
 
 void BuildLineup(platform::Runtime& rt) {
   platform::Object* camera = rt.CreateObject("Main Camera");
@@ -43,7 +43,7 @@ void BuildLineup(platform::Runtime& rt) {
     const int row = static_cast<int>(i) / kPerRow;
     const int col = static_cast<int>(i) % kPerRow;
     const float x = (static_cast<float>(col) - (kPerRow - 1) * 0.5f) * kSpacing;
-    const float y = 4.0f - static_cast<float>(row) * kRowGap;
+    const float y = 5.0f - static_cast<float>(row) * kRowGap;
     platform::Object* obj = rt.Instantiate(names[i], {x, y, 0});
     if (obj == nullptr) continue;
     // Held still, so each picture stands as drawn.
