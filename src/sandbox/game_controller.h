@@ -14,6 +14,7 @@
 // too; their steps are in tutorial.cpp.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -141,9 +142,20 @@ class GameController : public Singleton<GameController> {
   void CompleteHint();
   // Sets every button of `buttons` interactable or not, in order (missing ones passed over).
   static void ForButton(const std::vector<platform::Ref<platform::Button>>& buttons, bool interactable);
-  // The tutorial is running now: sandbox mode and GameData::Tutorial 0. The tap dispatch
-  // sends the chain's three selections through its gates while this holds.
-  [[nodiscard]] static bool TutorialRuns();
+  // The chain was armed at this scene's start and GameData::Tutorial is still 0: the
+  // steps Ac_Hint* act only then.
+  [[nodiscard]] bool ChainArmed() const;
+  // The tutorial is running now: sandbox mode and the chain armed. The tap dispatch sends
+  // the chain's three selections through its gates while this holds.
+  [[nodiscard]] bool TutorialRuns() const;
+  // What the chain needs of the scene: 3 category buttons, the first fighter, the sword
+  // (melee index 2), the pistol (ranged index 5), Battle, both remove buttons, Reset and
+  // the ten hints.
+  [[nodiscard]] bool SceneHoldsTheChain() const;
+  static constexpr std::size_t kChainCategories = 3;  // people, melee, ranged
+  static constexpr std::size_t kChainFighter = 0;     // index in btnItemCharacter
+  static constexpr std::size_t kChainSword = 2;       // index in btnItemItemStabb
+  static constexpr std::size_t kChainPistol = 5;      // index in btnItemItemRanger
 
   // ---- Interstitial capping. Called by the ad service each time an interstitial closes:
   // interstitials are blocked at once (RootManager::isCapInter false) and allowed again,
@@ -179,6 +191,7 @@ class GameController : public Singleton<GameController> {
     return side == Side::Left ? reportedLeft_ : reportedRight_;
   }
 
+  bool tutorialArmed_ = false;  // CheckTutorials found the whole chain in the scene
   // Units that already reported themselves gone from a side (weak; dead ones drop out).
   std::vector<platform::Ref<platform::Object>> reportedLeft_;
   std::vector<platform::Ref<platform::Object>> reportedRight_;

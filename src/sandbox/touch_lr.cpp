@@ -56,7 +56,7 @@ void TouchLR::SpawnEquids() {
   if (!row) return;
   const Side side = SideOf();
   GameController* controller = GameController::Instance();
-  if (controller && GameController::TutorialRuns() && TutorialGate(*game, *row, *controller)) return;
+  if (controller && controller->TutorialRuns() && TutorialGate(*game, *row, *controller)) return;
   if (HasFighterLimit(row->placement) && controller && controller->Count(side) > kMaxUnitsForFighter) {
     Show(isLeft ? controller->panelLimitHumanGreen : controller->panelLimitHumanRed);
     return;

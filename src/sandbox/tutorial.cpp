@@ -23,6 +23,11 @@ using platform::Ref;
 
 using Buttons = std::vector<Ref<Button>>;
 
+// The category buttons the chain opens, by index in btnChose.
+constexpr std::size_t kPeople = 0;
+constexpr std::size_t kMelee = 1;
+constexpr std::size_t kRanged = 2;
+
 // The chain only runs while the stored value says the tutorial is due.
 bool TutorialDue() { return GameData::Tutorial() == 0; }
 
@@ -67,17 +72,47 @@ void GameController::ForButton(const Buttons& buttons, bool interactable) {
   }
 }
 
-bool GameController::TutorialRuns() { return IsSandboxMode() && TutorialDue(); }
+bool GameController::ChainArmed() const { return tutorialArmed_ && TutorialDue(); }
+
+bool GameController::TutorialRuns() const { return IsSandboxMode() && ChainArmed(); }
+
+bool GameController::SceneHoldsTheChain() const {
+  const auto holds = [](const Buttons& buttons, std::size_t count) {
+    if (buttons.size() < count) return false;
+    for (std::size_t i = 0; i < count; ++i) {
+      if (!buttons[i]) return false;
+    }
+    return true;
+  };
+  if (!holds(btnChose, kChainCategories) || !holds(btnItemCharacter, kChainFighter + 1) ||
+      !holds(btnItemItemStabb, kChainSword + 1) || !holds(btnItemItemRanger, kChainPistol + 1)) {
+    return false;
+  }
+  for (const Ref<Button>* button : {&btnBattle, &btnXoaL, &btnXoaR, &btnReset}) {
+    if (!*button) return false;
+  }
+  for (const Ref<Object>* hint : {&hint1, &hint2, &hint3, &hint4a, &hint4b, &hint4c, &hint5a, &hint5b, &hint5c, &hint6}) {
+    if (!*hint) return false;
+  }
+  return true;
+}
 
 void GameController::CheckTutorials() {
   if (!TutorialDue()) return;
+  // A scene without every button and hint of the chain would leave a new player with
+  // locked buttons and nothing to follow: that play goes without the tutorial.
+  tutorialArmed_ = SceneHoldsTheChain();
+  if (!tutorialArmed_) {
+    platform::Log().warn("tutorial: the scene lacks buttons or hints the chain needs; this play has no tutorial");
+    return;
+  }
   ForButton(btnChose, false);
   ForButton(btnItemCharacter, false);
   ForButton(btnItemItemRanger, false);
   ForButton(btnItemItemStabb, false);
   StepRun run("start");
-  if (!run.SetButton(btnChose, 0, true, "btnChose")) return;
-  if (!run.SetButton(btnItemCharacter, 0, true, "btnItemCharacter")) return;
+  if (!run.SetButton(btnChose, kPeople, true, "btnChose")) return;
+  if (!run.SetButton(btnItemCharacter, kChainFighter, true, "btnItemCharacter")) return;
   if (!run.Show(hint1, true, "hint1")) return;
   if (!run.SetButton(btnBattle, false, "btnBattle")) return;
   if (!run.SetButton(btnXoaL, false, "btnXoaL")) return;
@@ -86,74 +121,74 @@ void GameController::CheckTutorials() {
 }
 
 void GameController::Ac_Hint1() {
-  if (!TutorialDue()) return;
+  if (!ChainArmed()) return;
   StepRun run("hint1");
   if (!run.Show(hint1, false, "hint1") || !run.Show(hint2, true, "hint2")) return;
-  if (!run.SetButton(btnItemCharacter, 0, false, "btnItemCharacter")) return;
-  run.SetButton(btnChose, 0, false, "btnChose");
+  if (!run.SetButton(btnItemCharacter, kChainFighter, false, "btnItemCharacter")) return;
+  run.SetButton(btnChose, kPeople, false, "btnChose");
 }
 
 void GameController::Ac_Hint2() {
-  if (!TutorialDue() || spawnLeftHint != 0) return;
+  if (!ChainArmed() || spawnLeftHint != 0) return;
   StepRun run("hint2");
   if (!run.Show(hint2, false, "hint2")) return;
   run.Show(hint3, true, "hint3");
 }
 
 void GameController::Ac_Hint3() {
-  if (!TutorialDue() || spawnRightHint != 0) return;
+  if (!ChainArmed() || spawnRightHint != 0) return;
   StepRun run("hint3");
   if (!run.Show(hint3, false, "hint3") || !run.Show(hint4a, true, "hint4a")) return;
-  if (!run.SetButton(btnChose, 0, false, "btnChose")) return;
-  run.SetButton(btnChose, 1, true, "btnChose");
+  if (!run.SetButton(btnChose, kPeople, false, "btnChose")) return;
+  run.SetButton(btnChose, kMelee, true, "btnChose");
 }
 
 void GameController::Ac_Hint4a() {
-  if (!TutorialDue()) return;
+  if (!ChainArmed()) return;
   StepRun run("hint4a");
   if (!run.Show(hint4a, false, "hint4a") || !run.Show(hint4b, true, "hint4b")) return;
-  run.SetButton(btnItemItemStabb, 2, true, "btnItemItemStabb");
+  run.SetButton(btnItemItemStabb, kChainSword, true, "btnItemItemStabb");
 }
 
 void GameController::Ac_Hint4b() {
-  if (!TutorialDue()) return;
+  if (!ChainArmed()) return;
   StepRun run("hint4b");
   if (!run.Show(hint4b, false, "hint4b") || !run.Show(hint4c, true, "hint4c")) return;
-  run.SetButton(btnItemItemStabb, 2, false, "btnItemItemStabb");
+  run.SetButton(btnItemItemStabb, kChainSword, false, "btnItemItemStabb");
 }
 
 void GameController::Ac_Hint4c() {
-  if (!TutorialDue()) return;
+  if (!ChainArmed()) return;
   StepRun run("hint4c");
   if (!run.Show(hint4c, false, "hint4c") || !run.Show(hint5a, true, "hint5a")) return;
-  if (!run.SetButton(btnChose, 1, false, "btnChose")) return;
-  run.SetButton(btnChose, 2, true, "btnChose");
+  if (!run.SetButton(btnChose, kMelee, false, "btnChose")) return;
+  run.SetButton(btnChose, kRanged, true, "btnChose");
 }
 
 void GameController::Ac_Hint5a() {
-  if (!TutorialDue()) return;
+  if (!ChainArmed()) return;
   StepRun run("hint5a");
   if (!run.Show(hint5a, false, "hint5a") || !run.Show(hint5b, true, "hint5b")) return;
-  if (!run.SetButton(btnItemItemRanger, 5, true, "btnItemItemRanger")) return;
-  run.SetButton(btnChose, 2, false, "btnChose");
+  if (!run.SetButton(btnItemItemRanger, kChainPistol, true, "btnItemItemRanger")) return;
+  run.SetButton(btnChose, kRanged, false, "btnChose");
 }
 
 void GameController::Ac_Hint5b() {
-  if (!TutorialDue()) return;
+  if (!ChainArmed()) return;
   StepRun run("hint5b");
   if (!run.Show(hint5b, false, "hint5b") || !run.Show(hint5c, true, "hint5c")) return;
-  run.SetButton(btnItemItemRanger, 5, false, "btnItemItemRanger");
+  run.SetButton(btnItemItemRanger, kChainPistol, false, "btnItemItemRanger");
 }
 
 void GameController::Ac_Hint5c() {
-  if (!TutorialDue()) return;
+  if (!ChainArmed()) return;
   StepRun run("hint5c");
   if (!run.Show(hint5c, false, "hint5c") || !run.Show(hint6, true, "hint6")) return;
   run.SetButton(btnBattle, true, "btnBattle");
 }
 
 void GameController::Ac_Hint6() {
-  if (!TutorialDue()) return;
+  if (!ChainArmed()) return;
   StepRun("hint6").Show(hint6, false, "hint6");
 }
 

@@ -217,6 +217,26 @@ INSTANTIATE_TEST_SUITE_P(Modes, NoTutorialTest,
                                          NoTutorialCase{"CampaignWithTutorialDue", true, 0}),
                          [](const testing::TestParamInfo<NoTutorialCase>& info) { return info.param.name; });
 
+TEST_F(TutorialTest, ASceneWithoutTheChainsCategoriesPlaysWithoutTheTutorial) {
+  LoadGameplay(/*campaign=*/false, /*tutorialDone=*/false);
+  controller->btnChose.clear();  // no category buttons in this scene
+  for (Button* button : ChainButtons()) {
+    if (button) button->SetInteractable(true);
+  }
+  controller->CheckTutorials();
+  EXPECT_FALSE(controller->TutorialRuns());
+  for (const auto& [name, button] : NamedButtons()) {
+    EXPECT_TRUE(!button || button->Interactable()) << name;
+  }
+  Click(controller->btnItemCharacter[0]->Owner());
+  Tap(kRightTap);
+  Tap(kLeftTap);
+  Tap(kLeftTap + Vec2(1.0f, 0.0f));
+  EXPECT_EQ(controller->Count(Side::Left), 2);
+  EXPECT_EQ(controller->Count(Side::Right), 1);
+  EXPECT_TRUE(ShownHints().empty());
+}
+
 TEST_F(TutorialTest, LeavingMidwayStartsTheChainAgainAtTheFirstHint) {
   LoadFirstPlay();
   Click(controller->btnItemCharacter[0]->Owner());
