@@ -35,8 +35,9 @@ constexpr float kCharWidth = 0.56f;  // average glyph width, fraction of the fon
 constexpr float kPaddingX = 48.0f;   // text to bubble edge, both sides together
 constexpr float kBubbleHeight = 92.0f;
 constexpr float kRim = 5.0f;         // width of the dark rim
-constexpr int kArrowFont = 64;
+constexpr int kArrowFont = 72;
 constexpr float kArrowHeight = 64.0f;
+constexpr float kArrowTuck = 10.0f;  // the arrow's box reaches this far under the bubble
 // Where a hint that points at an arena half rests: fraction of the canvas.
 constexpr Vec2 kOverLeftHalf{0.25f, 0.52f};
 constexpr Vec2 kOverRightHalf{0.75f, 0.52f};
@@ -123,7 +124,6 @@ platform::Text* Line(platform::Runtime& rt, Object* parent, const char* text, in
 void BuildHint(platform::Runtime& rt, Object* canvas, GameController& books, const HintSpec& spec) {
   const float width = static_cast<float>(std::string(spec.text).size()) * kFont * kCharWidth + kPaddingX;
   Object* root = platform::CreateUiObject(rt, spec.name, canvas);
-  root->Get<platform::RectTransform>()->sizeDelta = {width + 2 * kRim, kBubbleHeight + 2 * kRim + kArrowHeight};
   Object* rim = Box(rt, "Bubble", root, {width + 2 * kRim, kBubbleHeight + 2 * kRim}, kBubbleEdge);
   Object* face = Box(rt, "Face", rim, {width, kBubbleHeight}, spec.bubble);
   Line(rt, face, spec.text, kFont, spec.ink);
@@ -137,7 +137,7 @@ void BuildHint(platform::Runtime& rt, Object* canvas, GameController& books, con
   hint->bubble = rim;
   hint->arrow = arrow;
   hint->arrowBox = arrowObject;
-  hint->bubbleHeight = kBubbleHeight + 2 * kRim;
+  hint->bubbleBox = {width + 2 * kRim, kBubbleHeight + 2 * kRim};
   hint->arrowHeight = kArrowHeight;
   root->SetActive(false);
   books.*spec.field = root;
@@ -151,61 +151,94 @@ void TutorialHint::Place() {
   if (!canvas) return;
   const Vec2 canvasSize = canvas->Size();
   const float scale = canvas->ScaleFactor();
-  const float bob = kBobAmplitude * static_cast<float>(std::sin(platform::Time::UnscaledNow() * kBobSpeed));
-  const float halfWidth = rect->sizeDelta.x / 2;
-  const float height = rect->sizeDelta.y;
+  const float bob = std::abs(kBobAmplitude * static_cast<float>(std::sin(platform::Time::UnscaledNow() * kBobSpeed)));
+  const float bubbleWidth = bubbleBox.x;
 
   Object* pointedAt = target ? target() : nullptr;
   const auto* targetRect = pointedAt ? pointedAt->Get<platform::RectTransform>() : nullptr;
   if (!targetRect || scale <= 0.0f) {
+    Arrange(Facing::Down);
     rect->anchorMin = rect->anchorMax = restingAnchor;
     rect->pivot = {0.5f, 0.0f};
     rect->anchoredPosition = {0.0f, bob};
-    Arrange(true);
     return;
   }
+  // The target's box in canvas units.
   Vec2 corners[4];
   targetRect->ScreenCorners(corners);
-  float left = corners[0].x, right = corners[0].x, bottom = corners[0].y, top = corners[0].y;
+  Vec2 lo = corners[0] / scale, hi = corners[0] / scale;
   for (const Vec2& corner : corners) {
-    left = std::min(left, corner.x);
-    right = std::max(right, corner.x);
-    bottom = std::min(bottom, corner.y);
-    top = std::max(top, corner.y);
+    lo = glm::min(lo, corner / scale);
+    hi = glm::max(hi, corner / scale);
   }
-  const float centreX = (left + right) / 2 / scale;
-  const bool pointsDown = top / scale + kGap + height <= canvasSize.y - kEdgeMargin;
-  const float minX = halfWidth + kEdgeMargin;
-  const float maxX = std::max(minX, canvasSize.x - halfWidth - kEdgeMargin);
-  const float x = std::clamp(centreX, minX, maxX);
+  const Vec2 centre = (lo + hi) * 0.5f;
+  const float tall = bubbleBox.y + arrowHeight;  // a hint above or below its target
+  const float wide = bubbleWidth + arrowHeight;  // a hint beside its target
+  // Above the target where there is room, else beside it towards the screen's middle (tabs
+  // along an edge), else below it.
+  Facing facing = Facing::Down;
+  if (hi.y + kGap + tall > canvasSize.y - kEdgeMargin) {
+    const bool towardsLeft = centre.x > canvasSize.x / 2;
+    const bool roomBeside = towardsLeft ? lo.x - kGap - wide >= kEdgeMargin
+                                        : hi.x + kGap + wide <= canvasSize.x - kEdgeMargin;
+    facing = roomBeside ? (towardsLeft ? Facing::Right : Facing::Left) : Facing::Up;
+  }
+  Arrange(facing);
   rect->anchorMin = rect->anchorMax = {0.0f, 0.0f};
-  rect->pivot = {0.5f, pointsDown ? 0.0f : 1.0f};
-  rect->anchoredPosition = {x, pointsDown ? top / scale + kGap + std::abs(bob) : bottom / scale - kGap - std::abs(bob)};
-  Arrange(pointsDown);
-  // The bubble stays on screen; the arrow still points at the target's middle.
-  if (Object* box = arrowBox.Get()) {
-    const float reach = std::max(0.0f, halfWidth - arrowHeight / 2);
-    box->Get<platform::RectTransform>()->anchoredPosition.x = std::clamp(centreX - x, -reach, reach);
+  const bool vertical = facing == Facing::Down || facing == Facing::Up;
+  if (vertical) {
+    const float halfWidth = rect->sizeDelta.x / 2;
+    const float minX = halfWidth + kEdgeMargin;
+    const float x = std::clamp(centre.x, minX, std::max(minX, canvasSize.x - halfWidth - kEdgeMargin));
+    const bool down = facing == Facing::Down;
+    rect->pivot = {0.5f, down ? 0.0f : 1.0f};
+    rect->anchoredPosition = {x, down ? hi.y + kGap + bob : lo.y - kGap - bob};
+    // The bubble stays on screen; the arrow still points at the target's middle.
+    if (Object* box = arrowBox.Get()) {
+      const float reach = std::max(0.0f, halfWidth - arrowHeight / 2);
+      box->Get<platform::RectTransform>()->anchoredPosition.x = std::clamp(centre.x - x, -reach, reach);
+    }
+    return;
   }
+  const bool right = facing == Facing::Right;
+  const float halfHeight = rect->sizeDelta.y / 2;
+  const float minY = halfHeight + kEdgeMargin;
+  const float y = std::clamp(centre.y, minY, std::max(minY, canvasSize.y - halfHeight - kEdgeMargin));
+  rect->pivot = {right ? 1.0f : 0.0f, 0.5f};
+  rect->anchoredPosition = {right ? lo.x - kGap - bob : hi.x + kGap + bob, y};
 }
 
-void TutorialHint::Arrange(bool pointsDown) {
-  // Pointing down: the bubble on top, the arrow under it; pointing up the other way round.
-  const Vec2 bubbleEnd{0.5f, pointsDown ? 1.0f : 0.0f};
-  const Vec2 arrowEnd{0.5f, pointsDown ? 0.0f : 1.0f};
+void TutorialHint::Arrange(Facing facing) {
+  // The arrow on the side that faces the target, the bubble on the other.
+  struct Layout {
+    Vec2 bubbleEnd, arrowEnd, tuck;
+    const char* glyph;
+  };
+  static const Layout layouts[] = {
+      {{0.5f, 1.0f}, {0.5f, 0.0f}, {0.0f, kArrowTuck}, "\u25BC"},   // Down
+      {{0.5f, 0.0f}, {0.5f, 1.0f}, {0.0f, -kArrowTuck}, "\u25B2"},  // Up
+      {{1.0f, 0.5f}, {0.0f, 0.5f}, {kArrowTuck, 0.0f}, "\u25C0"},   // Left
+      {{0.0f, 0.5f}, {1.0f, 0.5f}, {-kArrowTuck, 0.0f}, "\u25B6"},  // Right
+  };
+  const Layout& layout = layouts[static_cast<int>(facing)];
+  const bool vertical = facing == Facing::Down || facing == Facing::Up;
+  if (auto* rect = Owner().Get<platform::RectTransform>()) {
+    rect->sizeDelta = vertical ? Vec2{bubbleBox.x, bubbleBox.y + arrowHeight} : Vec2{bubbleBox.x + arrowHeight, bubbleBox.y};
+  }
   if (Object* box = bubble.Get()) {
     auto* boxRect = box->Get<platform::RectTransform>();
-    boxRect->anchorMin = boxRect->anchorMax = boxRect->pivot = bubbleEnd;
+    boxRect->anchorMin = boxRect->anchorMax = boxRect->pivot = layout.bubbleEnd;
     boxRect->anchoredPosition = {0.0f, 0.0f};
   }
   if (Object* box = arrowBox.Get()) {
     auto* arrowRect = box->Get<platform::RectTransform>();
-    arrowRect->anchorMin = arrowRect->anchorMax = arrowRect->pivot = arrowEnd;
-    arrowRect->anchoredPosition = {0.0f, 0.0f};
+    arrowRect->anchorMin = arrowRect->anchorMax = arrowRect->pivot = layout.arrowEnd;
+    // The glyph has room around it in its box: tuck it up against the bubble.
+    arrowRect->anchoredPosition = layout.tuck;
   }
-  if (pointsDown == pointsDown_) return;
-  pointsDown_ = pointsDown;
-  if (platform::Text* glyph = arrow.Get()) glyph->SetText(pointsDown ? "\u25BC" : "\u25B2");
+  if (facing == facing_) return;
+  facing_ = facing;
+  if (platform::Text* glyph = arrow.Get()) glyph->SetText(layout.glyph);
 }
 
 void BuildTutorialHints(platform::Runtime& rt, Object* canvas, GameController& books) {

@@ -41,19 +41,21 @@ class TutorialHint : public platform::Component {
   platform::Ref<platform::Object> bubble;     // the text box
   platform::Ref<platform::Text> arrow;        // the arrow glyph
   platform::Ref<platform::Object> arrowBox;   // the arrow's element
-  float bubbleHeight = 100.0f;                // canvas units
+  platform::Vec2 bubbleBox{300.0f, 100.0f};   // the bubble's size, canvas units
   float arrowHeight = 70.0f;                  // canvas units
 
   void OnEnable() override { Place(); }
   void LateUpdate() override { Place(); }
 
-  // Puts the hint above its target (below it when there is no room above), arrow towards it.
+  // Puts the hint above its target; without room above, beside it towards the screen's
+  // middle, else below it; the arrow towards the target. Without a target: at restingAnchor.
   void Place();
 
  private:
-  // Bubble and arrow on the side that faces the target.
-  void Arrange(bool pointsDown);
-  bool pointsDown_ = true;  // the arrow glyph shown now points down
+  enum class Facing { Down, Up, Left, Right };  // where the arrow points
+  // The hint's size and its bubble and arrow for that facing.
+  void Arrange(Facing facing);
+  Facing facing_ = Facing::Down;  // the arrow glyph shown now
 };
 
 // Builds the ten hints under `canvas` (hidden) and sets GameController's hint1..hint6; the
