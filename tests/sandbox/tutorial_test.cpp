@@ -3,6 +3,7 @@
 // ending it, the capping routine's timing and preload, the locks at each start.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <set>
 #include <string>
@@ -245,6 +246,24 @@ TEST_F(TutorialTest, LeavingMidwayStartsTheChainAgainAtTheFirstHint) {
   EXPECT_EQ(ShownHints(), (std::set<std::string>{"hint1"}));
   EXPECT_EQ(EnabledButtons(), (std::set<std::string>{"chose0", "char0"}));
   EXPECT_EQ(controller->spawnLeftHint, 0);
+}
+
+// ---- The hints' look
+
+TEST_F(TutorialTest, TheFirstHintSitsAboveTheFirstFighterButtonAndLetsPressesThrough) {
+  LoadFirstPlay();
+  Step(2);
+  platform::Vec2 hint[4], button[4];
+  controller->hint1->Get<platform::RectTransform>()->ScreenCorners(hint);
+  controller->btnItemCharacter[0]->Owner().Get<platform::RectTransform>()->ScreenCorners(button);
+  EXPECT_GE(std::min(hint[0].y, hint[1].y), std::max(button[2].y, button[3].y));  // above (y up)
+  const float middle = (button[0].x + button[2].x) / 2;
+  EXPECT_LE(std::min(hint[0].x, hint[3].x), middle);
+  EXPECT_GE(std::max(hint[1].x, hint[2].x), middle);
+  // A click on the hint itself reaches nothing that catches the pointer: a tap there counts.
+  input().MoveMouse(ScreenOf(controller->hint1.Get()->GetInChildren<platform::Text>()->Owner()));
+  Step();
+  EXPECT_FALSE(game::TouchLR::IsPointerOverUIObject());
 }
 
 // ---- Interstitial capping
