@@ -32,6 +32,7 @@
 #include "sandbox/game_controller.h"
 #include "sandbox/game_manager.h"
 #include "sandbox/gameplay_scene.h"
+#include "bench_game.h"
 
 namespace {
 
@@ -63,15 +64,7 @@ struct Result {
 
 Result RunBattle(const std::filesystem::path& dataDir) {
   platform::Random::Seed(1);
-  auto runtime = std::make_unique<platform::Runtime>();
-  runtime->SetDataDir(dataDir.string());
-  platform::InstallEngineServices(*runtime, platform::EngineOptions{});
-  game::RegisterGame(*runtime);
-  platform::Object* floor = runtime->CreateObject("Ground");
-  floor->SetTag(game::kTagGround);
-  floor->SetLayer(game::kLayerGround);
-  floor->GetTransform().SetPosition2D({0.0f, -0.5f});
-  floor->Add<platform::BoxCollider>(platform::Vec2(400.0f, 1.0f));
+  auto runtime = bench_support::MakeGameOnAFloor(dataDir);
   platform::Object* managers = runtime->CreateObject("Managers");
   auto* manager = managers->Add<game::GameManager>();
   auto* books = managers->Add<game::GameController>();

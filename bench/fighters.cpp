@@ -20,6 +20,7 @@
 #include "platform/random.h"
 #include "platform/render/gpu_textures.h"
 #include "platform/scene/runtime.h"
+#include "bench_game.h"
 
 namespace {
 
@@ -37,16 +38,7 @@ double Seconds(std::chrono::steady_clock::time_point since) {
 }
 
 std::unique_ptr<platform::Runtime> MakeRuntime(const std::filesystem::path& dataDir) {
-  auto runtime = std::make_unique<platform::Runtime>();
-  runtime->SetDataDir(dataDir.string());
-  platform::InstallEngineServices(*runtime, platform::EngineOptions{});
-  game::RegisterGame(*runtime);
-  platform::Object* floor = runtime->CreateObject("Ground");
-  floor->SetTag(game::kTagGround);
-  floor->SetLayer(game::kLayerGround);
-  floor->GetTransform().SetPosition2D({0.0f, -0.5f});
-  floor->Add<platform::BoxCollider>(platform::Vec2(400.0f, 1.0f));
-  return runtime;
+  return bench_support::MakeGameOnAFloor(dataDir);
 }
 
 double StandingRealtimeFactor(const std::filesystem::path& dataDir) {

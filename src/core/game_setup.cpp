@@ -16,9 +16,11 @@ namespace game {
 namespace {
 
 void BuildSplash(platform::Runtime& rt) {
-  // Until the screens arrive, the splash scene holds the switchboard and a named object.
+  // Until the splash and home screens arrive, the splash scene holds the switchboard and
+  // goes straight on to the arena.
   CreateRootManager(rt);
   rt.CreateObject("Splash");
+  rt.LoadScene(kGameplayScene);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "platform/scene/runtime.h"
 #include "sandbox/game_controller.h"
 #include "sandbox/game_manager.h"
+#include "fighter/plain_stage.h"
 
 namespace game {
 namespace {
@@ -39,20 +40,7 @@ void PlaceFighter(platform::Runtime& rt, GameController& books, bool left) {
 }
 
 void BuildDuel(platform::Runtime& rt) {
-  platform::Object* camera = rt.CreateObject("Main Camera");
-  camera->SetTag("MainCamera");
-  camera->GetTransform().SetPosition({0, 0, -10});
-  camera->Add<platform::Camera>()->orthographicSize = kViewHalfHeight;
-
-  platform::Object* floor = rt.CreateObject("Ground");
-  floor->SetTag(kTagGround);
-  floor->SetLayer(kLayerGround);
-  floor->GetTransform().SetPosition({0, kFloorTop - 0.5f, 0});
-  floor->GetTransform().SetLocalScale({60.0f, 1.0f, 1.0f});
-  floor->Add<platform::BoxCollider>(platform::Vec2(1.0f, 1.0f));
-  auto ground = std::make_shared<platform::Texture>(1, 1);
-  ground->SetPixel(0, 0, platform::Color::FromBytes(90, 70, 50));
-  floor->Add<platform::SpriteRenderer>(platform::Sprite::Whole(ground, 1.0f));
+  BuildPlainStage(rt, kFloorTop, kViewHalfHeight);
 
   platform::Object* managers = rt.CreateObject("Managers");
   managers->Add<GameManager>();

@@ -71,15 +71,19 @@ Totals& RunTotals() {
   return totals;
 }
 
-// The totals of every seed this program ran, printed last.
-class PrintTotals : public ::testing::Environment {
+// The totals of every seed this program ran, printed after the test summary.
+class PrintTotals : public ::testing::EmptyTestEventListener {
  public:
-  void TearDown() override {
+  void OnTestProgramEnd(const ::testing::UnitTest&) override {
     std::printf("soak-battles: %d\n", RunTotals().battles);
     std::printf("soak-wins: %d\n", RunTotals().wins);
+    std::fflush(stdout);
   }
 };
-[[maybe_unused]] const auto* const kPrintTotals = ::testing::AddGlobalTestEnvironment(new PrintTotals);
+[[maybe_unused]] const bool kTotalsPrinted = [] {
+  ::testing::UnitTest::GetInstance()->listeners().Append(new PrintTotals);
+  return true;
+}();
 
 class SoakTest : public testing_support::RuntimeTest, public ::testing::WithParamInterface<int> {
  protected:
@@ -209,7 +213,11 @@ class SoakTest : public testing_support::RuntimeTest, public ::testing::WithPara
     }
     if (WinShown()) {
       ++totals.wins;
-      EXPECT_TRUE((controller->value_Left > 0) != (controller->value_Right > 0)) << "the winner has units left";
+      // The panel opened as the loser's count fell to 0; the winner's last unit may have been
+      // removed in the same frame, so only the loser's side is sure to be empty.
+      const bool green = controller->panelGreenWin->ActiveSelf();
+      EXPECT_NE(green, controller->panelRedWin->ActiveSelf()) << "one win panel";
+      EXPECT_EQ(green ? controller->value_Right : controller->value_Left, 0) << "the loser has no units";
     }
     if (Settle()) ExpectCountsMatchRosters("4 s after the last death");
     ResetAndCheck("a frame after the Reset after the battle");
