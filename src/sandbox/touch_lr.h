@@ -54,6 +54,7 @@ class TouchLR : public platform::Component, public platform::PointerHandler {
   // The dispatch: the selected item's template for this side placed at mousePosition;
   // a fighter is refused (the side's full notice shown) on a side counting 15 units or more;
   // a fetchable item's find broadcast fires afterwards. Nothing selected: nothing happens.
+  // While the first-play tutorial runs, its fighter, sword and pistol take its gates instead.
   void SpawnEquids();
   // The dispatch at once, with the kept point and without the tap test.
   void ActionEquids() { SpawnEquids(); }
