@@ -72,7 +72,8 @@ class GameController : public Singleton<GameController> {
   bool press_Star = false;
   bool press_Dragon = false;
 
-  // ---- Tutorial chain state (the tutorial work binds the buttons and hints)
+  // ---- Tutorial chain state: the gameplay panel fills the four arrays and the remove
+  // buttons, BuildTutorialHints the ten hints
   std::vector<platform::Ref<platform::Button>> btnChose;           // category buttons
   std::vector<platform::Ref<platform::Button>> btnItemCharacter;   // fighter buttons
   std::vector<platform::Ref<platform::Button>> btnItemItemStabb;   // melee buttons
