@@ -15,6 +15,7 @@
 
 #include "core/data_armor.h"
 #include "core/data_magic.h"
+#include "core/freezable.h"
 #include "core/template_ref.h"
 #include "platform/physics/fixed_joint.h"
 #include "platform/physics/rigid_body.h"
@@ -30,7 +31,7 @@ namespace game {
 inline constexpr const char* kRestClip = "Idle";  // the standing pose (held at speed 0)
 inline constexpr const char* kWalkClip = "Walk";  // the legs' stride, looping
 
-class CharacterController : public platform::Component {
+class CharacterController : public platform::Component, public IFreezable {
  public:
   using ObjectRef = platform::Ref<platform::Object>;
   using BodyRef = platform::Ref<platform::RigidBody>;
@@ -212,7 +213,8 @@ class CharacterController : public platform::Component {
   // Mirrors the fighter to the other facing; WalkForward 0.2 s later.
   void TurnAround();
   // The ice weapon froze the fighter: 1.2 s in the ice clip, then ResumeBattle.
-  void ICE_Attack();
+  void ICE_Attack() override;
+  [[nodiscard]] bool IsPlayerLeft() const override { return isPlayer_Left; }
   void WaitIce() { isIce = false; }
   // The body kind's walking loop on / off (AudioManager::PlayWalk); on does nothing riding.
   void OnActionSound();
