@@ -25,6 +25,7 @@
 #include "sandbox/spawn_manager.h"
 #include "sandbox/templates.h"
 #include "sandbox/touch_lr.h"
+#include "sandbox/tutorial_hints.h"
 
 namespace game {
 
@@ -223,6 +224,7 @@ void BuildCanvas(platform::Runtime& rt, GameManager& game, GameController& books
   panel->hand = hand;
   panel->panelGreen = books.panelGreenWin;
   panel->panelRed = books.panelRedWin;
+  BuildTutorialHints(rt, canvasObject, books);
 
   // The settings pop-up last, over everything.
   PanelSettings* popup = CreatePanelSettings(rt, canvasObject);
