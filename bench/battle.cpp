@@ -156,6 +156,7 @@ Result RunTapBattle(const std::filesystem::path& dataDir) {
   game::RegisterGame(*runtime);
   game::CreateRootManager(*runtime)->Get<game::RootManager>()->isCampaigns = false;
   game::GameData::SetMapIndex(0);
+  game::GameData::SetTutorial(1);  // a returning player: every fighter button free
   runtime->LoadSceneNow(game::kGameplayScene);
   runtime->Frame(kFrame);
   game::GameController* books = game::GameController::Instance();

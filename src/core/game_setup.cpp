@@ -2,6 +2,8 @@
 
 #include "core/layers.h"
 #include "core/root_manager.h"
+#include "equipment/melee_templates.h"
+#include "equipment/weapon_lineup_scene.h"
 #include "fighter/duel_scene.h"
 #include "fighter/lineup_scene.h"
 #include "fighter/templates.h"
@@ -28,6 +30,8 @@ void BuildSplash(platform::Runtime& rt) {
 void RegisterGame(platform::Runtime& runtime) {
   RegisterLayers(runtime);
   RegisterFighterTemplates(runtime);
+  RegisterMeleeTemplates(runtime);
+  RegisterWeaponLineupScene(runtime);
   RegisterFighterLineupScene(runtime);
   RegisterFighterDuelScene(runtime);
   RegisterSandboxTemplates(runtime);

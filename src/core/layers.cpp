@@ -13,10 +13,16 @@ void RegisterLayers(platform::Runtime& runtime) {
   runtime.SetLayerName(kLayerPlayerRight, "Player_R");
   runtime.SetLayerName(kLayerItem, "Item");
   runtime.SetLayerName(kLayerTapArea, "TapArea");
+  runtime.SetLayerName(kLayerWeaponLeft, "Weapon_L");
+  runtime.SetLayerName(kLayerWeaponRight, "Weapon_R");
 
   platform::PhysicsWorld& world = platform::PhysicsWorld::Of(runtime);
   world.SetLayersCollide(kLayerPlayerLeft, kLayerPlayerLeft, false);
   world.SetLayersCollide(kLayerPlayerRight, kLayerPlayerRight, false);
+  world.SetLayersCollide(kLayerWeaponLeft, kLayerPlayerLeft, false);
+  world.SetLayersCollide(kLayerWeaponLeft, kLayerWeaponLeft, false);
+  world.SetLayersCollide(kLayerWeaponRight, kLayerPlayerRight, false);
+  world.SetLayersCollide(kLayerWeaponRight, kLayerWeaponRight, false);
   for (int layer = 0; layer < 32; ++layer) world.SetLayersCollide(kLayerTapArea, layer, false);
 }
 

@@ -9,10 +9,16 @@
 //   10     Player_R        every body part of a Right fighter       all but Player_R
 //   11     Item            placed items waiting to be taken up      everything
 //   12     TapArea         the two tap halves of the arena          nothing (only pointer picks see it)
+//   13     Weapon_L        a melee weapon or blade a Left fighter   all but Player_L and Weapon_L
+//                          grips
+//   14     Weapon_R        the same for a Right fighter             all but Player_R and Weapon_R
 //
 // A fighter's own parts never collide with each other (the hinge and fixed joints hold the
 // body together, and an arm rubbing the torso would shake it), and so fighters of one side
 // walk through each other instead of piling up; the two sides do collide.
+//
+// A held weapon's trigger strikes whatever it touches, with no side test of its own: the
+// matrix above keeps it off its own side's fighters (and off its own side's other blades).
 //
 // Tags: a fighter's root carries its side's target tag (the enemy search collects it);
 // the floor carries the ground tag (the landing sound).
@@ -33,6 +39,15 @@ inline constexpr int kLayerPlayerLeft = 9;
 inline constexpr int kLayerPlayerRight = 10;
 inline constexpr int kLayerItem = 11;
 inline constexpr int kLayerTapArea = 12;
+inline constexpr int kLayerWeaponLeft = 13;
+inline constexpr int kLayerWeaponRight = 14;
+
+// The held-weapon layer of a side (left true: the Left side's).
+[[nodiscard]] inline constexpr int HeldWeaponLayer(bool left) { return left ? kLayerWeaponLeft : kLayerWeaponRight; }
+// Whether `layer` is one of the two held-weapon layers.
+[[nodiscard]] inline constexpr bool IsHeldWeaponLayer(int layer) {
+  return layer == kLayerWeaponLeft || layer == kLayerWeaponRight;
+}
 
 // Bit masks for casts (bit n selects layer n).
 inline constexpr std::uint32_t LayerBit(int layer) { return 1u << layer; }

@@ -2,8 +2,15 @@
 // grip, reach and swing, sets isPicked when it takes it up, asks it for a sound at each swing
 // that finds an enemy, and silences it for good when the holding hand breaks.
 //
-// The weapon's own damage (its solid contact and, once held, its trigger) comes with the
-// melee weapons themselves.
+// It deals the weapon's damage by two rules:
+//  - contact: its solid collider touching an enemy fighter's body part (the weapon's side
+//    against the fighter's) deals one roll through TakeDamage_Stab; nothing else is struck;
+//  - trigger: while the weapon sits on a held-weapon layer, a trigger contact strikes the
+//    touched object through every damage interface it carries, each with its own roll,
+//    and an ICE weapon also freezes the struck fighter. There is no side test: the layer
+//    matrix keeps a held weapon off its own side.
+// Damage rolls take damge_Min (included) to damge_Max (excluded); damge_Min at or above
+// damge_Max deals damge_Min.
 #pragma once
 
 #include <cstdint>
@@ -21,7 +28,6 @@ class StabbingManager : public platform::Component, public IItemStabbing {
   ItemTypeStabbing itemTypeStabbing = ItemTypeStabbing::Point_2;  // the weapon kind
   std::int32_t damge_Min = 0;   // damage roll, lower bound (included), health points
   std::int32_t damge_Max = 0;   // damage roll, upper bound (excluded)
-  std::int32_t damge = 0;       // the last roll
   std::int32_t force = 0;       // knock-back passed with every body-part hit, physics force units
   bool isPicked = false;        // a fighter took it up
   platform::Ref<platform::AudioSource> audio;  // the weapon's own sound source; may be absent
@@ -30,6 +36,10 @@ class StabbingManager : public platform::Component, public IItemStabbing {
 
   // The unpicked-item check, due kUnpickedLifeSeconds after start; the weapon may sound.
   void Start() override;
+  // The contact rule.
+  void OnContactEnter(const platform::Contact& contact) override;
+  // The trigger rule (the weapon's trigger, or its solid collider in another's trigger).
+  void OnTriggerEnter(const platform::Contact& contact) override;
   // Plays the weapon's source from its start, while it may sound and the sound setting is on.
   void StabbAudioAtk();
   // Silences the weapon for the rest of its life.

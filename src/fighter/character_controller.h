@@ -15,6 +15,7 @@
 
 #include "core/data_armor.h"
 #include "core/data_magic.h"
+#include "core/freezable.h"
 #include "core/template_ref.h"
 #include "platform/physics/fixed_joint.h"
 #include "platform/physics/rigid_body.h"
@@ -30,7 +31,7 @@ namespace game {
 inline constexpr const char* kRestClip = "Idle";  // the standing pose (held at speed 0)
 inline constexpr const char* kWalkClip = "Walk";  // the legs' stride, looping
 
-class CharacterController : public platform::Component {
+class CharacterController : public platform::Component, public IFreezable {
  public:
   using ObjectRef = platform::Ref<platform::Object>;
   using BodyRef = platform::Ref<platform::RigidBody>;
@@ -150,12 +151,9 @@ class CharacterController : public platform::Component {
   // ==== Life: pick-up by touch, limb loss, death and removal (character_life.cpp)
   // The pick-ups by touch of each kind, given the touched item's object; each kind's grip
   // or wear fills its own in.
-  void Pick_Stabbing(platform::Object* item) { (void)item; }
   void Pick_Ranged(platform::Object* item) { (void)item; }
   void Pick_Armor(platform::Object* item) { (void)item; }
   void Pick_Shield(platform::Object* item) { (void)item; }
-  void Pick_Xmen(platform::Object* item) { (void)item; }
-  void Pick_Bomb(platform::Object* item) { (void)item; }
   void Pick_PetMounst(platform::Object* item) { (void)item; }
   // Death by a clip event: runs Die.
   void Die_Hand() { Die(); }
@@ -166,6 +164,40 @@ class CharacterController : public platform::Component {
   // without a GameController and while the scene unloads).
   void OnDestroy() override;
   // ==== End of life
+
+  // ==== Melee grip, special heads and worn bombs (character_grip.cpp, character_heads.cpp)
+  // The pick-up of a touched melee weapon: per-kind gravity, arm masses, reach, swing delay,
+  // grip and walk-clip speed, then the common ending. Ignored while isWeapon.
+  void Pick_Stabbing(platform::Object* item);
+  // Puts `weapon` on the fighter (held-item layer, child of the root) and starts the
+  // one-hand grip (at pointStabb_1, fixed to LowerHandRight 0.01 s later) or the two-hand grip
+  // (at pointRanged_Type1, hidden, fixed to both lower hands 0.1 s later).
+  void GrapStabbing_Point(bool isOneHand, platform::Object* weapon);
+  platform::Routine GrapStabbing_OneHand(float vaTimer, bool isPoint1, ObjectRef col);
+  platform::Routine GrapStabbing_TwoHand(float vaTimer, bool isPoint1, ObjectRef col);
+  // Hand-piece kinds: the picked object is hidden and Armor pieces go into the lower hands,
+  // 0.5 units below each hand's centre.
+  void Stab_Wood(platform::Object* item);
+  void Stab_Blade(platform::Object* item);
+  void Stab_Ruyi(platform::Object* item);
+  void Spawn_Stabb(const TemplateRef& piece, const platform::Vec3& position, const BodyRef& hand,
+                   const platform::Quat& rotation);
+  // Re-grips the held weapon (melee first, else ranged) for the current facing.
+  void ResetFace_Weapon();
+  // Special heads on Head and the worn bomb on Body2; each ignored once one is worn.
+  void Pick_Xmen(platform::Object* item);
+  void Pick_Bomb(platform::Object* item);
+  void Xmen_Blast(platform::Object* item);
+  void Camera_Blast(platform::Object* item);
+  void Speaker_Blast(platform::Object* item);
+  void Bomb(platform::Object* item);
+  // Places an Armor piece at `position` (world units) with the part's rotation, mirrored by
+  // the facing (scale (1, 1, 1) facing right, (-1, 1, 1) left), as a child of the part.
+  void Spawn_BodyArmor(const TemplateRef& piece, const platform::Vec3& position, const BodyRef& part);
+  // The ending every pick-up shares: battle restart or standing still (legs only relaxed
+  // when `relaxArms` is false), the fourteen searches re-armed in order, walking sound off.
+  void FinishPickUp(bool relaxArms);
+  // ==== End of melee grip, special heads and worn bombs
 
   // ==== Battle loop and attacks (character_battle.cpp) ====================================
   // Random integers of the swings, [min, max); platform::Random unless a test injects bounds.
@@ -212,7 +244,8 @@ class CharacterController : public platform::Component {
   // Mirrors the fighter to the other facing; WalkForward 0.2 s later.
   void TurnAround();
   // The ice weapon froze the fighter: 1.2 s in the ice clip, then ResumeBattle.
-  void ICE_Attack();
+  void ICE_Attack() override;
+  [[nodiscard]] bool IsPlayerLeft() const override { return isPlayer_Left; }
   void WaitIce() { isIce = false; }
   // The body kind's walking loop on / off (AudioManager::PlayWalk); on does nothing riding.
   void OnActionSound();
@@ -222,8 +255,6 @@ class CharacterController : public platform::Component {
   // Walk-clip speed: the body kind's base (0.34 Android, 0.38 Bambo, 0.35 Ragdoll and Bone)
   // minus `amount`. Reached by clip events.
   void ChangeSpeed(float amount);
-  // Re-grips a held weapon for the current facing (the melee grip work fills it in).
-  void ResetFace_Weapon() {}
 
   // ==== Item search and walking (character_search.cpp) ====================================
   // Searches, run 1 s after an arming: the nearest item of the kind with the side's item tag

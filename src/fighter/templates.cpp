@@ -5,6 +5,7 @@
 #include "fighter/templates.h"
 
 #include <array>
+#include <tuple>
 
 #include "core/item_tags.h"
 #include "core/layers.h"
@@ -30,6 +31,10 @@ using platform::Vec2;
 using platform::Vec3;
 
 // ---- Tuning
+
+// Heights of the grip points above the soles, world units (the right fist hangs at about 4.2).
+constexpr float kOneHandGripY = 4.3f;
+constexpr float kTwoHandGripY = 4.6f;
 
 // One body part of a kind.
 struct PartTuning {
@@ -308,6 +313,14 @@ platform::Object* BuildFighter(platform::Runtime& rt, FighterKind kind, bool lef
   fighter->layer_L = LayerBit(kLayerPlayerLeft);
   fighter->layer_R = LayerBit(kLayerPlayerRight);
   fighter->LayerIgnoreRaycast = kLayerIgnoreRaycast;
+  // Grip points, children of the root at the right fist of the standing fighter: one hand
+  // at the fist, two hands a little higher, between both fists.
+  for (auto [point, name, y] : {std::tuple{&fighter->pointStabb_1, "pointStabb_1", kOneHandGripY},
+                                std::tuple{&fighter->pointRanged_Type1, "pointRanged_Type1", kTwoHandGripY}}) {
+    platform::Object* grip = rt.CreateObject(name, root);
+    grip->GetTransform().SetLocalPosition({0.1f, y, 0.0f});
+    *point = CharacterController::ObjectRef(grip);
+  }
   fighter->limitX1 = tune.limitX1;
   fighter->limitX2 = tune.limitX2;
   fighter->force = tune.lurchForce;

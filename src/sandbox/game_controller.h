@@ -11,9 +11,10 @@
 // only the roster (AddObject_*). Roster entries are weak: a unit that died is passed over.
 //
 // The tutorial chain, the reward locks and the interstitial capping live on this component
-// too; their steps are declared here and filled in by the tutorial and reward work.
+// too; their steps are in tutorial.cpp.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -21,6 +22,7 @@
 #include "core/singleton.h"
 #include "platform/scene/object.h"
 #include "platform/scene/ref.h"
+#include "platform/scene/routine.h"
 #include "platform/ui/button.h"
 #include "platform/ui/text.h"
 #include "sandbox/item_table.h"
@@ -70,7 +72,8 @@ class GameController : public Singleton<GameController> {
   bool press_Star = false;
   bool press_Dragon = false;
 
-  // ---- Tutorial chain state (the tutorial work binds the buttons and hints)
+  // ---- Tutorial chain state: the gameplay panel fills the four arrays and the remove
+  // buttons, BuildTutorialHints the ten hints
   std::vector<platform::Ref<platform::Button>> btnChose;           // category buttons
   std::vector<platform::Ref<platform::Button>> btnItemCharacter;   // fighter buttons
   std::vector<platform::Ref<platform::Button>> btnItemItemStabb;   // melee buttons
@@ -118,20 +121,53 @@ class GameController : public Singleton<GameController> {
   // Hides the new-item badges from the second gameplay start on.
   void CheckTextCoin();
 
-  // ---- Tutorial, reward and capping steps, filled in by the tutorial and reward work.
-  void CheckTutorials() {}
-  void Ac_Hint1() {}
-  void Ac_Hint2() {}
-  void Ac_Hint3() {}
-  void Ac_Hint4a() {}
-  void Ac_Hint4b() {}
-  void Ac_Hint4c() {}
-  void Ac_Hint5a() {}
-  void Ac_Hint5b() {}
-  void Ac_Hint5c() {}
-  void Ac_Hint6() {}
-  void CompleteHint() {}
-  void CappingInter() {}
+  // ---- The first-play tutorial (sandbox mode, while GameData::Tutorial is 0). Each step
+  // does nothing once the tutorial is done; a button index an array does not hold, or a
+  // missing hint, ends that step there (logged once per step).
+  // Arms the chain at the gameplay start: every catalogue button of the four arrays off but
+  // the people category and the first fighter, hint1 shown, Battle and the remove and Reset
+  // buttons off.
+  void CheckTutorials();
+  void Ac_Hint1();   // first fighter picked: hint2, the people category and that fighter off
+  void Ac_Hint2();   // Left tap (only before the Left fighter): hint3
+  void Ac_Hint3();   // Right tap (only before the Right fighter): hint4a, weapons category on
+  void Ac_Hint4a();  // weapons opened: hint4b, the sword on
+  void Ac_Hint4b();  // sword picked: hint4c, the sword off
+  void Ac_Hint4c();  // sword tapped onto a side: hint5a, guns category on, weapons off
+  void Ac_Hint5a();  // guns opened: hint5b, the pistol on, guns category off
+  void Ac_Hint5b();  // pistol picked: hint5c, the pistol off
+  void Ac_Hint5c();  // pistol tapped onto a side: hint6, Battle on
+  void Ac_Hint6();   // Battle pressed: hint6 hidden
+  // The first win panel of the scene ends the tutorial: every button of the four arrays,
+  // Battle, the remove buttons and Reset on again, GameData::Tutorial stored as 1.
+  void CompleteHint();
+  // Sets every button of `buttons` interactable or not, in order (missing ones passed over).
+  static void ForButton(const std::vector<platform::Ref<platform::Button>>& buttons, bool interactable);
+  // The chain was armed at this scene's start and GameData::Tutorial is still 0: the
+  // steps Ac_Hint* act only then.
+  [[nodiscard]] bool ChainArmed() const;
+  // The tutorial is running now: sandbox mode and the chain armed. The tap dispatch sends
+  // the chain's three selections through its gates while this holds.
+  [[nodiscard]] bool TutorialRuns() const;
+  // What the chain needs of the scene: 3 category buttons, the first fighter, the sword
+  // (melee index 2), the pistol (ranged index 5), Battle, both remove buttons, Reset and
+  // the ten hints.
+  [[nodiscard]] bool SceneHoldsTheChain() const;
+  static constexpr std::size_t kChainCategories = 3;  // people, melee, ranged
+  static constexpr std::size_t kChainFighter = 0;     // index in btnItemCharacter
+  static constexpr std::size_t kChainSword = 2;       // index in btnItemItemStabb
+  static constexpr std::size_t kChainPistol = 5;      // index in btnItemItemRanger
+
+  // ---- Interstitial capping. Called by the ad service each time an interstitial closes:
+  // interstitials are blocked at once (RootManager::isCapInter false) and allowed again,
+  // with one preload asked of AdsManager, about 78 s later. Each call starts its own routine.
+  void CappingInter();
+  // The capping routine: the counter runs from `start` + 1 to 80, one step a second, the
+  // first step at once; at 80 interstitials are allowed again and one is preloaded.
+  platform::Routine WaitCappingInter(float start);
+  static constexpr float kCappingEnd = 80.0f;    // counter value that ends the block
+  static constexpr float kCappingStep = 1.0f;    // seconds between counter steps
+
   // The reward pop-up was closed without a video: the four presses are forgotten.
   void ResetPress_ItemVideo();
 
@@ -156,6 +192,7 @@ class GameController : public Singleton<GameController> {
     return side == Side::Left ? reportedLeft_ : reportedRight_;
   }
 
+  bool tutorialArmed_ = false;  // CheckTutorials found the whole chain in the scene
   // Units that already reported themselves gone from a side (weak; dead ones drop out).
   std::vector<platform::Ref<platform::Object>> reportedLeft_;
   std::vector<platform::Ref<platform::Object>> reportedRight_;

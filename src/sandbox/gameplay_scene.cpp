@@ -30,6 +30,7 @@
 #include "sandbox/templates.h"
 #include "sandbox/text_name_obj.h"
 #include "sandbox/touch_lr.h"
+#include "sandbox/tutorial_hints.h"
 
 namespace game {
 
@@ -412,6 +413,7 @@ void BuildCanvas(platform::Runtime& rt, GameManager& game, GameController& books
   panel->hand = hand;
   panel->panelGreen = books.panelGreenWin;
   panel->panelRed = books.panelRedWin;
+  BuildTutorialHints(rt, canvasObject, books);
 
   // The settings pop-up last, over everything.
   PanelSettings* popup = CreatePanelSettings(rt, canvasObject);

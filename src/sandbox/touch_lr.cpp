@@ -56,6 +56,7 @@ void TouchLR::SpawnEquids() {
   if (!row) return;
   const Side side = SideOf();
   GameController* controller = GameController::Instance();
+  if (controller && controller->TutorialRuns() && TutorialGate(*game, *row, *controller)) return;
   if (HasFighterLimit(row->placement) && controller && controller->Count(side) > kMaxUnitsForFighter) {
     Show(isLeft ? controller->panelLimitHumanGreen : controller->panelLimitHumanRed);
     return;
@@ -65,6 +66,53 @@ void TouchLR::SpawnEquids() {
   if (platform::Signal* broadcast = game->FindBroadcastFor(row->placement, side); broadcast && broadcast->Count() > 0) {
     broadcast->Fire();
   }
+}
+
+bool TouchLR::TutorialGate(GameManager& game, const ItemRow& row, GameController& controller) {
+  const Side side = SideOf();
+  if (row.flag == &SelectionBlock::isRagdoll_Xam) {
+    if (isLeft) {
+      controller.Ac_Hint2();
+      if (controller.spawnLeftHint != 0) return true;
+      SpawnFighter(row, controller);
+      controller.spawnLeftHint = 1;  // also when the side was full
+      return true;
+    }
+    // The red fighter comes only after the green one.
+    if (controller.spawnLeftHint != 1) return true;
+    controller.Ac_Hint3();
+    if (controller.spawnRightHint != 0) return true;
+    SpawnFighter(row, controller);
+    controller.spawnRightHint = 1;
+    return true;
+  }
+  // The tutorial's one sword and one pistol, on whichever side is tapped first.
+  std::int32_t* once = nullptr;
+  if (row.flag == &SelectionBlock::isSword) {
+    controller.Ac_Hint4c();
+    once = &controller.spawnLeftWeponHint;
+  } else if (row.flag == &SelectionBlock::isPistol) {
+    controller.Ac_Hint5c();
+    once = &controller.spawnRightWeponHint;
+  } else {
+    return false;  // every other selection takes the usual way
+  }
+  if (*once != 0) return true;
+  SpawnEntities(dataEquids.data.*row.TemplateFor(side), mousePosition);
+  if (platform::Signal* broadcast = game.FindBroadcastFor(row.placement, side); broadcast && broadcast->Count() > 0) {
+    broadcast->Fire();
+  }
+  *once = 1;
+  return true;
+}
+
+void TouchLR::SpawnFighter(const ItemRow& row, GameController& controller) {
+  const Side side = SideOf();
+  if (controller.Count(side) > kMaxUnitsForFighter) {
+    Show(isLeft ? controller.panelLimitHumanGreen : controller.panelLimitHumanRed);
+    return;
+  }
+  SpawnEntities(dataEquids.data.*row.TemplateFor(side), mousePosition);
 }
 
 void TouchLR::SpawnEntities(const TemplateRef& prefab, const platform::Vec3& point) {

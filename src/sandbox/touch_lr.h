@@ -20,6 +20,9 @@
 
 namespace game {
 
+class GameController;
+class GameManager;
+
 class TouchLR : public platform::Component, public platform::PointerHandler {
  public:
   // Longest press that still counts as a tap, seconds (exactly 0.4 s counts).
@@ -51,6 +54,7 @@ class TouchLR : public platform::Component, public platform::PointerHandler {
   // The dispatch: the selected item's template for this side placed at mousePosition;
   // a fighter is refused (the side's full notice shown) on a side counting 15 units or more;
   // a fetchable item's find broadcast fires afterwards. Nothing selected: nothing happens.
+  // While the first-play tutorial runs, its fighter, sword and pistol take its gates instead.
   void SpawnEquids();
   // The dispatch at once, with the kept point and without the tap test.
   void ActionEquids() { SpawnEquids(); }
@@ -62,6 +66,14 @@ class TouchLR : public platform::Component, public platform::PointerHandler {
   void Spawn_Effect(const platform::Vec3& point);
 
   [[nodiscard]] Side SideOf() const { return isLeft ? Side::Left : Side::Right; }
+
+ private:
+  // While the tutorial runs, its three selections (the first fighter, the sword, the
+  // pistol) go through their gates here: each is placed once, the red fighter only after the
+  // green one, with the tutorial's step taken first. Returns false for any other selection.
+  bool TutorialGate(GameManager& game, const ItemRow& row, GameController& controller);
+  // The fighter step: refused with the side's full notice on a full side, else placed.
+  void SpawnFighter(const ItemRow& row, GameController& controller);
 };
 
 }  // namespace game

@@ -43,11 +43,13 @@ class GameplayTest : public testing_support::RuntimeTest {
     RegisterStandIns();
   }
 
-  // Loads the gameplay scene; `campaign` picks the mode on the switchboard first.
-  void LoadGameplay(bool campaign = false) {
+  // Loads the gameplay scene; `campaign` picks the mode on the switchboard first. The
+  // player has done the first-play tutorial unless `tutorialDone` says otherwise.
+  void LoadGameplay(bool campaign = false, bool tutorialDone = true) {
     game::RootManager* root = game::RootManager::Instance();
     if (!root) root = game::CreateRootManager(rt())->Get<game::RootManager>();
     root->isCampaigns = campaign;
+    game::GameData::SetTutorial(tutorialDone ? 1 : 0);
     rt().LoadSceneNow(game::kGameplayScene);
     Step();  // wake and start
     manager = game::GameManager::Instance();

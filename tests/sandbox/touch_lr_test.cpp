@@ -186,7 +186,9 @@ TEST_F(GameplayTest, EachGroupPlacesItsSidesTemplateRegistersAndBroadcasts) {
       ASSERT_EQ(controller->Roster(side).size(), rosterBefore + 1);
       const platform::Object* placed = controller->Roster(side).back().Get();
       ASSERT_NE(placed, nullptr);
-      EXPECT_EQ(placed->Name(), std::string(kStandInMark) + (left ? c.left : c.right));
+      // The game's own template where one is registered, else the fixture's stand-in.
+      const std::string name = left ? c.left : c.right;
+      EXPECT_TRUE(placed->Name() == name || placed->Name() == std::string(kStandInMark) + name) << placed->Name();
       EXPECT_EQ(controller->Count(side) - countBefore, c.unit ? 1 : 0);
       const Broadcast expected = left ? c.findLeft : c.findRight;
       if (expected) {

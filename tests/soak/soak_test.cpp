@@ -96,6 +96,7 @@ class SoakTest : public testing_support::RuntimeTest, public ::testing::WithPara
     platform::Random::Seed(static_cast<std::uint64_t>(GetParam()));
     game::CreateRootManager(rt())->Get<game::RootManager>()->isCampaigns = false;
     game::GameData::SetMapIndex(mapIndex);
+    game::GameData::SetTutorial(1);  // a returning player: every button free from the start
     rt().LoadSceneNow(game::kGameplayScene);
     Step();
     manager = game::GameManager::Instance();

@@ -305,9 +305,8 @@ void UiDrawer::DrawText(DrawContext& context, const Text& text) {
   const int wrapWidth = text.wrap ? std::max(1, static_cast<int>(std::lround(size.x * scale))) : 0;
   TextEntry* entry = TextureFor(context.renderer, text, pixelSize, wrapWidth);
   if (!entry) return;
+  // The colour rides on the vertices: geometry drawing takes no texture colour modulation.
   const SDL_Color color = ToSdl(text.DrawColor());
-  SDL_SetTextureColorMod(entry->texture, color.r, color.g, color.b);
-  SDL_SetTextureAlphaMod(entry->texture, color.a);
 
   // The text box in the element's frame (canvas units), placed by the alignment.
   const Vec2 box{static_cast<float>(entry->width) / scale, static_cast<float>(entry->height) / scale};
@@ -318,7 +317,7 @@ void UiDrawer::DrawText(DrawContext& context, const Text& text) {
   const float y = lo.y + (size.y - box.y) * (1.0f - static_cast<float>(row) * 0.5f);
   const RectMapper map{rect.ToScreen(), {x, y}, box, static_cast<float>(context.pixelHeight)};
   Mesh mesh;
-  mesh.Quad(map, SDL_Color{255, 255, 255, 255}, {0, 0}, {1, 1}, {0, 0}, {1, 1});
+  mesh.Quad(map, color, {0, 0}, {1, 1}, {0, 0}, {1, 1});
   SDL_RenderGeometry(context.renderer, entry->texture, mesh.vertices.data(), static_cast<int>(mesh.vertices.size()),
                      mesh.indices.data(), static_cast<int>(mesh.indices.size()));
 }

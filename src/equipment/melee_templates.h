@@ -1,0 +1,26 @@
+// The melee weapon templates (`<stem>_L` / `<stem>_R` as in Equids; the stormbreaker's Right
+// template is `stormbreake_R`), the special-head items (`xmenBlast_*`, `camera_*`,
+// `speakerBlast_*`) and bombs (`bomb_*`), and the Armor pieces they become: `stab_Woon`,
+// `stab_arbiter`, `stab_blade_L`, `stab_blade_R`, `Xmen_Head_*`, `Camera_Head_*`,
+// `Speaker_Head_*`, `bomb_Body_*`.
+#pragma once
+
+#include <span>
+#include <string>
+
+#include "core/item_types.h"
+
+namespace platform {
+class Runtime;
+}
+
+namespace game {
+
+// Registers every template above with the runtime.
+void RegisterMeleeTemplates(platform::Runtime& runtime);
+// The 24 weapons' name stems, in the order of their tuning table.
+[[nodiscard]] std::span<const char* const> MeleeTemplateStems();
+// The registered template name of a kind and side; empty for Point_2 (it has no template).
+[[nodiscard]] std::string MeleeTemplateName(ItemTypeStabbing kind, bool left);
+
+}  // namespace game
