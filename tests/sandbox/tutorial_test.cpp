@@ -12,6 +12,7 @@
 #include "ads/ads_manager.h"
 #include "gameplay_fixture.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/graphic.h"
 
 namespace {
 
@@ -221,6 +222,13 @@ INSTANTIATE_TEST_SUITE_P(Modes, NoTutorialTest,
 TEST_F(TutorialTest, ASceneWithoutTheChainsCategoriesPlaysWithoutTheTutorial) {
   LoadGameplay(/*campaign=*/false, /*tutorialDone=*/false);
   controller->btnChose.clear();  // no category buttons in this scene
+  // The full scene armed the chain at its load; a scene without the categories never would
+  // have shown its first hint.
+  for (Ref<Object>* hint : {&controller->hint1, &controller->hint2, &controller->hint3, &controller->hint4a,
+                            &controller->hint4b, &controller->hint4c, &controller->hint5a, &controller->hint5b,
+                            &controller->hint5c, &controller->hint6}) {
+    if (Object* shown = hint->Get()) shown->SetActive(false);
+  }
   for (Button* button : ChainButtons()) {
     if (button) button->SetInteractable(true);
   }
@@ -250,20 +258,33 @@ TEST_F(TutorialTest, LeavingMidwayStartsTheChainAgainAtTheFirstHint) {
 
 // ---- The hints' look
 
-TEST_F(TutorialTest, TheFirstHintSitsAboveTheFirstFighterButtonAndLetsPressesThrough) {
+TEST_F(TutorialTest, TheFirstHintSitsNextToTheFirstFighterButtonAndLetsPressesThrough) {
   LoadFirstPlay();
   Step(2);
   platform::Vec2 hint[4], button[4];
   controller->hint1->Get<platform::RectTransform>()->ScreenCorners(hint);
   controller->btnItemCharacter[0]->Owner().Get<platform::RectTransform>()->ScreenCorners(button);
-  EXPECT_GE(std::min(hint[0].y, hint[1].y), std::max(button[2].y, button[3].y));  // above (y up)
-  const float middle = (button[0].x + button[2].x) / 2;
-  EXPECT_LE(std::min(hint[0].x, hint[3].x), middle);
-  EXPECT_GE(std::max(hint[1].x, hint[2].x), middle);
-  // A click on the hint itself reaches nothing that catches the pointer: a tap there counts.
-  input().MoveMouse(ScreenOf(controller->hint1.Get()->GetInChildren<platform::Text>()->Owner()));
-  Step();
-  EXPECT_FALSE(game::TouchLR::IsPointerOverUIObject());
+  // Bounds of both, whatever the corner order: lo = lower left, hi = upper right (y up).
+  const auto bounds = [](const platform::Vec2 (&c)[4]) {
+    platform::Vec2 lo = c[0], hi = c[0];
+    for (const platform::Vec2& p : c) {
+      lo = glm::min(lo, p);
+      hi = glm::max(hi, p);
+    }
+    return std::pair{lo, hi};
+  };
+  const auto [hintLo, hintHi] = bounds(hint);
+  const auto [buttonLo, buttonHi] = bounds(button);
+  const platform::Vec2 middle = (buttonLo + buttonHi) * 0.5f;
+  // Above it and over its middle; or, when the button sits at the top of the screen with no
+  // room above, beside it at its height.
+  const bool above = hintLo.y >= buttonHi.y && hintLo.x <= middle.x && hintHi.x >= middle.x;
+  const bool beside = (hintLo.x >= buttonHi.x || hintHi.x <= buttonLo.x) && hintLo.y <= middle.y && hintHi.y >= middle.y;
+  EXPECT_TRUE(above || beside);
+  // Nothing of the hint catches the pointer: a press there reaches whatever lies below it.
+  for (const platform::Graphic* graphic : controller->hint1->GetAllInChildren<platform::Graphic>(true)) {
+    EXPECT_FALSE(graphic->raycastTarget) << graphic->Owner().Name();
+  }
 }
 
 // ---- Interstitial capping
