@@ -13,6 +13,8 @@
 #include "core/root_manager.h"
 #include "platform/log.h"
 #include "sandbox/game_controller.h"
+#include "sandbox/game_manager.h"
+#include "sandbox/panel_gameplay.h"
 
 namespace game {
 namespace {
@@ -208,9 +210,9 @@ void GameController::CompleteHint() {
   // categories the campaign's unlocked level keeps shut.
   const RootManager* root = RootManager::Instance();
   if (root && root->isCampaigns) {
-    // CAMPAIGN LOCKS: re-apply PanelGameplay::InitCampaign() here once the gameplay panel
-    // has it, e.g. `if (PanelGameplay* panel = GameManager::Instance()->panelGame.Get())
-    // panel->InitCampaign();`.
+    if (GameManager* game = GameManager::Instance()) {
+      if (PanelGameplay* panel = game->panelGame.Get()) panel->InitCampaign();
+    }
   }
 }
 

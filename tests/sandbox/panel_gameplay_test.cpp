@@ -287,5 +287,18 @@ TEST_F(PanelTest, ResetInCampaignRebuildsTheLevel) {
   EXPECT_EQ(after->Parent(), &stage->Owner());
 }
 
+TEST_F(PanelTest, EndingTheTutorialInCampaignKeepsTheLockedCategoriesShut) {
+  game::GameData::SetTutorial(0);
+  game::GameData::SetLevelUnlock(4);
+  LoadGameplay(/*campaign=*/true);
+  controller->CompleteHint();
+  EXPECT_EQ(game::GameData::Tutorial(), 1);
+  EXPECT_TRUE(panel->btnRag->Interactable());
+  for (auto* button : {&panel->btnEquid, &panel->btnBom, &panel->btnMan, &panel->btnPet}) {
+    EXPECT_FALSE((*button)->Interactable());
+  }
+  EXPECT_TRUE(Shown(panel->lockEquid));
+}
+
 }  // namespace
 }  // namespace sandbox_test
