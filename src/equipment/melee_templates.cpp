@@ -26,6 +26,7 @@
 #include "platform/render/sprite_renderer.h"
 #include "platform/scene/object.h"
 #include "platform/scene/runtime.h"
+#include "core/item_pictures.h"
 
 namespace game {
 namespace {
@@ -233,6 +234,7 @@ void RegisterMeleeTemplates(platform::Runtime& runtime) {
   for (const MeleeTuning& t : kMelee) {
     for (bool left : {true, false}) {
       const std::string name = MeleeTemplateName(t.kind, left);
+      SetItemPicture(name, "sprites/weapons/" + std::string(t.picture.file) + ".xpm");
       runtime.RegisterTemplate(name, [&t, left, name](platform::Runtime& rt, const platform::Spawn&) {
         return BuildMelee(rt, t, left, name);
       });
@@ -258,6 +260,7 @@ void RegisterMeleeTemplates(platform::Runtime& runtime) {
       const std::string item = SideName(h.itemStem, left);
       const std::string piece = SideName(h.pieceStem, left);
       const std::string file = SideFile(h.file, left);
+      SetItemPicture(item, "sprites/weapons/" + file + ".xpm");
       runtime.RegisterTemplate(item, [&h, left, item, file](platform::Runtime& rt, const platform::Spawn&) {
         platform::Object* obj = PlacedItem(rt, item, PickKind::Xmen, left, kHeadItemMass);
         Dress(rt, *obj, file, h.centreX, h.centreY);
@@ -274,6 +277,7 @@ void RegisterMeleeTemplates(platform::Runtime& runtime) {
   for (bool left : {true, false}) {
     const std::string item = SideName("bomb", left);
     const std::string body = SideName("bomb_Body", left);
+    SetItemPicture(item, "sprites/weapons/" + SideFile("bomb", left) + ".xpm");
     runtime.RegisterTemplate(item, [left, item](platform::Runtime& rt, const platform::Spawn&) {
       platform::Object* obj = PlacedItem(rt, item, PickKind::Bomb, left, kBombItemMass);
       Dress(rt, *obj, SideFile("bomb", left), 6, 6);

@@ -219,7 +219,7 @@ platform::Button* ItemButton(platform::Runtime& rt, PanelArt& art, GameManager& 
   RoundFill(o, art, look.item, look.radius);
   Object* well = Element(rt, "Picture", o, {0.5f, 1}, {0, -10}, {look.itemSize.x - 20, look.pictureSize + 14});
   RoundFill(well, art, look.well, look.radius - 4, false);
-  std::shared_ptr<platform::Sprite> picture = FighterHeadSprite(item.id);
+  std::shared_ptr<platform::Sprite> picture = ItemButtonSprite(item.id);
   Vec2 pictureSize{look.pictureSize * 0.8f, look.pictureSize * 0.8f};
   Color tint = look.softText;
   if (picture && picture->rect.width > 0 && picture->rect.height > 0) {

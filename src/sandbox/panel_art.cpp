@@ -7,6 +7,8 @@
 #include <tuple>
 
 #include "fighter/fighter_art.h"
+#include "core/data_equids.h"
+#include "core/item_pictures.h"
 
 namespace game {
 
@@ -169,6 +171,18 @@ std::shared_ptr<Sprite> FighterHeadSprite(ItemId item) {
   const FighterKind kind = KindOf(item);
   auto sheet = Texture::Load(Texture::AssetPath(FighterSheetPath(kind, true)));
   return Sprite::Create(sheet, FighterPieceArtOf(kind, FighterPiece::Head).rect);
+}
+
+std::shared_ptr<Sprite> ItemButtonSprite(ItemId item) {
+  if (auto head = FighterHeadSprite(item)) return head;
+  const ItemRow& row = RowOf(item);
+  static const DataEquids catalogue = DataEquids::Catalogue();
+  const std::string path = ItemPictureOf((catalogue.data.*row.TemplateFor(Side::Left)).Name());
+  if (path.empty()) return nullptr;
+  bool ok = false;
+  auto texture = Texture::Load(Texture::AssetPath(path), &ok);
+  if (!ok) return nullptr;
+  return Sprite::Whole(texture);
 }
 
 }  // namespace game

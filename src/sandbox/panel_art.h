@@ -32,4 +32,8 @@ class PanelArt {
 // nullptr for any other item. A missing sheet gives the engine's magenta stand-in.
 std::shared_ptr<platform::Sprite> FighterHeadSprite(ItemId item);
 
+// The button picture of any item: the fighter's head for fighters, otherwise the picture its
+// templates' subsystem named (core/item_pictures.h); nullptr while it has none.
+std::shared_ptr<platform::Sprite> ItemButtonSprite(ItemId item);
+
 }  // namespace game
