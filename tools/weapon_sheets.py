@@ -440,8 +440,8 @@ PICTURES = {
     "stormbreaker": stormbreaker, "sword": sword, "dual_sword": dual_sword, "ruyi": ruyi,
     "pollase": lambda: polearm(1), "ice": ice, "pollase2": lambda: polearm(2), "yamato": yamato,
     "blade": blade,
-    "piece_woon": lambda: sword("b", "B", "B", 18, 3), "piece_staff": ruyi,
-    "piece_blade_left": lambda: blade_piece(True), "piece_blade_right": lambda: blade_piece(False),
+    "held_woon": lambda: sword("b", "B", "B", 18, 3), "held_staff": ruyi,
+    "held_blade_left": lambda: blade_piece(True), "held_blade_right": lambda: blade_piece(False),
 }
 for _side in ("left", "right"):
     for _kind in ("xmen", "camera", "speaker"):

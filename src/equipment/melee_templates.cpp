@@ -89,10 +89,10 @@ struct PieceTuning {
   Picture picture;
 };
 constexpr std::array<PieceTuning, 4> kHandPieces{{
-    {"stab_Woon", {"piece_woon", 5, 4}},
-    {"stab_arbiter", {"piece_staff", 3, 24}},
-    {"stab_blade_L", {"piece_blade_left", 3, 2}},
-    {"stab_blade_R", {"piece_blade_right", 3, 2}},
+    {"stab_Woon", {"held_woon", 5, 4}},
+    {"stab_arbiter", {"held_staff", 3, 24}},
+    {"stab_blade_L", {"held_blade_left", 3, 2}},
+    {"stab_blade_R", {"held_blade_right", 3, 2}},
 }};
 
 // The special heads: the placed item and the worn piece share a picture per side.

@@ -46,7 +46,7 @@ constexpr Vec2 kOverArena{0.5f, 0.52f};
 using ButtonArray = std::vector<Ref<platform::Button>> GameController::*;
 
 // One hint of the chain: what it says, how it looks, what it points at.
-struct HintSpec {
+struct HintPlan {
   Ref<Object> GameController::*field;  // where GameController keeps it
   const char* name;                    // scene object name
   const char* text;                    // the line the player reads
@@ -58,8 +58,8 @@ struct HintSpec {
   Vec2 restingAnchor;                  // without a target
 };
 
-const std::array<HintSpec, 10>& HintSpecs() {
-  static const std::array<HintSpec, 10> specs{{
+const std::array<HintPlan, 10>& HintSpecs() {
+  static const std::array<HintPlan, 10> specs{{
       {&GameController::hint1, "Hint1", "Pick a fighter", kBubbleYellow, kInkDark, &GameController::btnItemCharacter,
        0, false, kOverArena},
       {&GameController::hint2, "Hint2", "Tap the green side", kBubbleGreen, kInkLight, nullptr, 0, false,
@@ -84,10 +84,10 @@ const std::array<HintSpec, 10>& HintSpecs() {
 }
 
 // A shown interface element a hint may point at, or nullptr.
-std::function<Object*()> TargetOf(const HintSpec& spec, GameController& books) {
-  if (!spec.array && !spec.pointsAtBattle) return {};
+std::function<Object*()> TargetOf(const HintPlan& plan, GameController& books) {
+  if (!plan.array && !plan.pointsAtBattle) return {};
   Ref<GameController> owner(&books);
-  return [owner, array = spec.array, index = spec.index]() -> Object* {
+  return [owner, array = plan.array, index = plan.index]() -> Object* {
     const GameController* live = owner.Get();
     if (!live) return nullptr;
     platform::Button* button = nullptr;
@@ -121,26 +121,26 @@ platform::Text* Line(platform::Runtime& rt, Object* parent, const char* text, in
   return label;
 }
 
-void BuildHint(platform::Runtime& rt, Object* canvas, GameController& books, const HintSpec& spec) {
-  const float width = static_cast<float>(std::string(spec.text).size()) * kFont * kCharWidth + kPaddingX;
-  Object* root = platform::CreateUiObject(rt, spec.name, canvas);
+void BuildHint(platform::Runtime& rt, Object* canvas, GameController& books, const HintPlan& plan) {
+  const float width = static_cast<float>(std::string(plan.text).size()) * kFont * kCharWidth + kPaddingX;
+  Object* root = platform::CreateUiObject(rt, plan.name, canvas);
   Object* rim = Box(rt, "Bubble", root, {width + 2 * kRim, kBubbleHeight + 2 * kRim}, kBubbleEdge);
-  Object* face = Box(rt, "Face", rim, {width, kBubbleHeight}, spec.bubble);
-  Line(rt, face, spec.text, kFont, spec.ink);
+  Object* face = Box(rt, "Face", rim, {width, kBubbleHeight}, plan.bubble);
+  Line(rt, face, plan.text, kFont, plan.ink);
   Object* arrowObject = platform::CreateUiObject(rt, "Arrow", root);
   arrowObject->Get<platform::RectTransform>()->sizeDelta = {kArrowHeight, kArrowHeight};
-  platform::Text* arrow = Line(rt, arrowObject, "\u25BC", kArrowFont, spec.bubble);
+  platform::Text* arrow = Line(rt, arrowObject, "\u25BC", kArrowFont, plan.bubble);
 
   auto* hint = root->Add<TutorialHint>();
-  hint->target = TargetOf(spec, books);
-  hint->restingAnchor = spec.restingAnchor;
+  hint->target = TargetOf(plan, books);
+  hint->restingAnchor = plan.restingAnchor;
   hint->bubble = rim;
   hint->arrow = arrow;
   hint->arrowBox = arrowObject;
   hint->bubbleBox = {width + 2 * kRim, kBubbleHeight + 2 * kRim};
   hint->arrowHeight = kArrowHeight;
   root->SetActive(false);
-  books.*spec.field = root;
+  books.*plan.field = root;
 }
 
 }  // namespace
@@ -242,7 +242,7 @@ void TutorialHint::Arrange(Facing facing) {
 }
 
 void BuildTutorialHints(platform::Runtime& rt, Object* canvas, GameController& books) {
-  for (const HintSpec& spec : HintSpecs()) BuildHint(rt, canvas, books, spec);
+  for (const HintPlan& plan : HintSpecs()) BuildHint(rt, canvas, books, plan);
   // The first win panel shown ends the tutorial.
   for (const Ref<Object>* panel : {&books.panelGreenWin, &books.panelRedWin}) {
     if (Object* live = panel->Get()) live->Add<TutorialWinHook>();

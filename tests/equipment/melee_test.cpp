@@ -198,7 +198,7 @@ TEST_F(Melee, ThreeHeadedBladeBitesEnemyPartsWithItsFixedDamage) {
   struct Case {
     const char* name;
     bool headLeft;
-    TargetSpec target;
+    TargetPlan target;
     std::size_t hits;
   } const cases[] = {
       {"Left head, Right part", true, {.layer = kLayerPlayerRight}, 1},

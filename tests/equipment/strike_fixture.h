@@ -63,7 +63,7 @@ struct StandInFighter : platform::Component, game::IFreezable {
 };
 
 // What the test wants the target to carry.
-struct TargetSpec {
+struct TargetPlan {
   bool part = true, machine = false, mount = false, pet = false;
   bool fighter = true;      // a stand-in fighter above the part
   bool fighterLeft = false;  // that fighter's side
@@ -86,24 +86,24 @@ class StrikeTest : public testing_support::RuntimeTest {
   }
 
   // A floating 1 x 1 target at `at`, a dynamic body so a lone collider or trigger meets it.
-  Target MakeTarget(const TargetSpec& spec, platform::Vec2 at = {0, 0}) {
+  Target MakeTarget(const TargetPlan& plan, platform::Vec2 at = {0, 0}) {
     Target t;
     platform::Object* parent = nullptr;
-    if (spec.fighter) {
+    if (plan.fighter) {
       parent = rt().CreateObject("Fighter");
       t.fighter = parent->Add<StandInFighter>();
-      t.fighter->left = spec.fighterLeft;
+      t.fighter->left = plan.fighterLeft;
     }
     t.object = rt().CreateObject("Part", parent);
-    t.object->SetLayer(spec.layer);
+    t.object->SetLayer(plan.layer);
     t.object->GetTransform().SetPosition2D(at);
     t.object->Add<platform::RigidBody>();
     t.object->Add<platform::BoxCollider>(platform::Vec2(1, 1));
     t.hits = &t.object->Add<HitLog>()->hits;
-    if (spec.part) t.object->Add<PartOnly>()->hits = t.hits;
-    if (spec.machine) t.object->Add<MachineOnly>()->hits = t.hits;
-    if (spec.mount) t.object->Add<MountOnly>()->hits = t.hits;
-    if (spec.pet) t.object->Add<PetOnly>()->hits = t.hits;
+    if (plan.part) t.object->Add<PartOnly>()->hits = t.hits;
+    if (plan.machine) t.object->Add<MachineOnly>()->hits = t.hits;
+    if (plan.mount) t.object->Add<MountOnly>()->hits = t.hits;
+    if (plan.pet) t.object->Add<PetOnly>()->hits = t.hits;
     return t;
   }
 

@@ -53,10 +53,10 @@ class Beam : public StrikeTest {
   }
 
   // An enemy part whose near face lies at x = face (centre half a unit further on).
-  Target EnemyWithFaceAt(bool headLeft, float face, float y, TargetSpec spec = {}) {
-    spec.layer = headLeft ? kLayerPlayerRight : kLayerPlayerLeft;
-    spec.fighterLeft = !headLeft;
-    return MakeTarget(spec, {face + (headLeft ? 0.5f : -0.5f), y});
+  Target EnemyWithFaceAt(bool headLeft, float face, float y, TargetPlan plan = {}) {
+    plan.layer = headLeft ? kLayerPlayerRight : kLayerPlayerLeft;
+    plan.fighterLeft = !headLeft;
+    return MakeTarget(plan, {face + (headLeft ? 0.5f : -0.5f), y});
   }
 
   void StartBattle(game::GameManager& game) {
