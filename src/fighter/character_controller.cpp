@@ -64,20 +64,7 @@ void CharacterController::init() {
     anim->SetSpeed(kRestClip, 0.0f);
   }
   // 8. Arm the item searches (the other side's handlers return at once).
-  WaitStab_L();
-  WaitStab_R();
-  WaitGun_L();
-  WaitGun_R();
-  WaitPet_L();
-  WaitPet_R();
-  WaitArmor_L();
-  WaitArmor_R();
-  WaitXmen_L();
-  WaitXmen_R();
-  WaitBomb_L();
-  WaitBomb_R();
-  WaitShiled_L();
-  WaitShiled_R();
+  ArmItemSearches();
   // 9. The walking routines, made but not started.
   Move_L = MoveLeft(legWait);
   Move_R = MoveRight(legWait);
@@ -167,6 +154,24 @@ void CharacterController::SubscribeToSideBroadcasts() {
 bool CharacterController::BattleAlreadyRunning() const {
   const GameManager* game = GameManager::Instance();
   return game && game->isBattle;
+}
+
+// The fourteen find handlers in their fixed order; the other side's return at once.
+void CharacterController::ArmItemSearches() {
+  WaitStab_L();
+  WaitStab_R();
+  WaitGun_L();
+  WaitGun_R();
+  WaitPet_L();
+  WaitPet_R();
+  WaitArmor_L();
+  WaitArmor_R();
+  WaitXmen_L();
+  WaitXmen_R();
+  WaitBomb_L();
+  WaitBomb_R();
+  WaitShiled_L();
+  WaitShiled_R();
 }
 
 }  // namespace game

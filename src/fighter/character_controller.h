@@ -250,6 +250,8 @@ class CharacterController : public platform::Component, public IFreezable {
   // The body kind's walking loop on / off (AudioManager::PlayWalk); on does nothing riding.
   void OnActionSound();
   void OffActionSound();
+  // Calls the fourteen find handlers in their fixed order (set-up and the pick-up ending).
+  void ArmItemSearches();
   // The held melee weapon's attack sound (not for Point_2).
   void AudioManagerStab();
   // Walk-clip speed: the body kind's base (0.34 Android, 0.38 Bambo, 0.35 Ragdoll and Bone)

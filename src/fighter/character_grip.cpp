@@ -178,20 +178,7 @@ void C::FinishPickUp(bool relaxArms) {
     if (Move_L.Valid()) StopRoutine(Move_L);
     if (Move_R.Valid()) StopRoutine(Move_R);
   }
-  WaitStab_L();
-  WaitStab_R();
-  WaitGun_L();
-  WaitGun_R();
-  WaitPet_L();
-  WaitPet_R();
-  WaitArmor_L();
-  WaitArmor_R();
-  WaitXmen_L();
-  WaitXmen_R();
-  WaitBomb_L();
-  WaitBomb_R();
-  WaitShiled_L();
-  WaitShiled_R();
+  ArmItemSearches();
   OffActionSound();
 }
 
