@@ -150,10 +150,8 @@ class CharacterController : public platform::Component, public IFreezable {
 
   // ==== Life: pick-up by touch, limb loss, death and removal (character_life.cpp)
   // The pick-ups by touch of each kind, given the touched item's object; each kind's grip
-  // or wear fills its own in.
+  // or wear fills its own in (armor and shields: character_armor.cpp).
   void Pick_Ranged(platform::Object* item) { (void)item; }
-  void Pick_Armor(platform::Object* item) { (void)item; }
-  void Pick_Shield(platform::Object* item) { (void)item; }
   void Pick_PetMounst(platform::Object* item) { (void)item; }
   // Death by a clip event: runs Die.
   void Die_Hand() { Die(); }
@@ -198,6 +196,40 @@ class CharacterController : public platform::Component, public IFreezable {
   // when `relaxArms` is false), the fourteen searches re-armed in order, walking sound off.
   void FinishPickUp(bool relaxArms);
   // ==== End of melee grip, special heads and worn bombs
+
+  // ==== Armor and shields (character_armor.cpp)
+  // Puts on the armor set of a touched armor item (ArmorManager::item): the item goes, the
+  // set's pieces go onto the body parts (armor_sets.h), heavy sets slow the walk clip, then the
+  // common pick-up ending. Ignored once an armor set is worn; an unknown set is not taken.
+  void Pick_Armor(platform::Object* item);
+  // The eleven sets, one per ItemTypeArmor: destroy the item, place the set's pieces.
+  void Military_Leather(platform::Object* item);
+  void Armor_Iron(platform::Object* item);
+  void Armor_Letaher(platform::Object* item);
+  void Armor_Samurai(platform::Object* item);
+  void Armor_Roman(platform::Object* item);
+  void Armor_Persiden(platform::Object* item);
+  void Armor_Star(platform::Object* item);
+  void Armor_China(platform::Object* item);
+  void Armor_Tarn(platform::Object* item);
+  void Armor_WW(platform::Object* item);
+  void Armor_Suit(platform::Object* item);
+  // Takes up a touched shield (ShieldManager::item) unless a shield is worn or the held
+  // weapon needs the left forearm (most guns; chainsaw, blade pair, dual swords).
+  void Pick_Shield(platform::Object* item);
+  // The six shields, one per ItemTypeShield: destroy the item, raise the left forearm (90
+  // degrees facing right, -90 facing left), hold the catalogue shield 1 unit below it.
+  void Shield_Iron(platform::Object* item);
+  void Shield_Magic(platform::Object* item);
+  void Shield_Police(platform::Object* item);
+  void Shield_Power(platform::Object* item);
+  void Shield_Roman(platform::Object* item);
+  void Shield_Wooden(platform::Object* item);
+  // Places a shield at `position` (world units), turned (0, 0, -90) facing right and
+  // (180, 0, 90) facing left, as a child of `part` on the side's held-item layer (also
+  // LayerIgnoreRaycast); LowerHandLeft becomes light (0.2 kg).
+  void Spawn_Shield(const TemplateRef& shield, const platform::Vec3& position, const BodyRef& part);
+  // ==== End of armor and shields
 
   // ==== Battle loop and attacks (character_battle.cpp) ====================================
   // Random integers of the swings, [min, max); platform::Random unless a test injects bounds.
