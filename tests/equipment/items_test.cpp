@@ -104,11 +104,13 @@ TEST_F(Items, ArmorGivesItsStrengthOnceAlthoughSeveralPartsEnterInOneStep) {
   const float head = Part(fighter, BodyPart::Head).healthy;
   const float shin = Part(fighter, BodyPart::LowerLegLeft).healthy;
   platform::Object* armor = MakeArmor(rt(), {0, 4}, 250, game::ItemTag(game::PickKind::Armor, true));
+  const platform::Ref<platform::Object> armorRef(armor);
   Step(3);
-  EXPECT_EQ(armor->Get<game::ArmorManager>()->i, 1);
+  // Once: several parts entered, every part got the strength one time.
   EXPECT_FLOAT_EQ(Part(fighter, BodyPart::Head).healthy, head + 250);
   EXPECT_FLOAT_EQ(Part(fighter, BodyPart::LowerLegLeft).healthy, shin + 250) << "every part, also those outside";
-  EXPECT_STREQ(armor->Tag().c_str(), game::TakenTag(game::PickKind::Armor, true)) << "taken by its own side's fighter";
+  EXPECT_TRUE(fighter.isArmor) << "taken by its own side's fighter";
+  EXPECT_FALSE(armorRef) << "the fighter put the set on, the placed set went";
 }
 
 TEST_F(Items, ArmorOfTheOtherSideStillGrantsTheFirstFighterButStaysForItsOwnSide) {
