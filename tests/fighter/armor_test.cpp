@@ -300,6 +300,29 @@ TEST_F(ArmorTest, PiecesRideOnTheirPartsAsTheFighterFallsAndTurns) {
   }
 }
 
+// A damaged item whose kind names no set or shield is left lying: the fighter stays free to
+// put on a real one, and the item's own timer still removes it.
+TEST_F(ArmorTest, AnItemOfAnUnknownKindIsNotTaken) {
+  CharacterController& f = PlaceUnit(FighterKind::Ragdoll, true, -10);
+  const std::size_t children = PartChildren(f);
+  platform::Object* armor = ArmorItem(static_cast<A>(game::kItemTypeArmorCount), true);
+  platform::Object* shield = ShieldItem(static_cast<S>(-1), true);
+  const platform::Ref<platform::Object> armorRef(armor), shieldRef(shield);
+  f.Pick_Armor(armor);
+  f.Pick_Shield(shield);
+  EXPECT_FALSE(f.isArmor);
+  EXPECT_FALSE(f.isShield);
+  EXPECT_FALSE(armor->Get<game::ArmorManager>()->isPicked);
+  EXPECT_FALSE(shield->Get<game::ShieldManager>()->isPicked);
+  EXPECT_EQ(PartChildren(f), children);
+  StepSeconds(10.1f);
+  EXPECT_FALSE(armorRef) << "removed by its own timer";
+  EXPECT_FALSE(shieldRef);
+  f.Pick_Armor(ArmorItem(A::TarnArmor, true));
+  EXPECT_TRUE(f.isArmor);
+  EXPECT_NE(f.Head->Owner().FindChild("Tarn_Head"), nullptr);
+}
+
 // ---- Walk speeds
 
 TEST_F(ArmorTest, HeavySetsAndShieldsSlowTheWalkByBodyKind) {
