@@ -658,6 +658,18 @@ def armor_item(set_name):
     return item
 
 
+def armor_icon(set_name):
+    """The set's catalogue button: its helmet over its chest piece, full size, so both read
+    in a square button."""
+    item = Pic(24, 36, 1)
+    for g in ("Body1", "Head"):
+        piece = draw_piece(set_name, g)
+        cx = 12 - piece.bw / 2.0
+        cy = STAND[g] - piece.bh / 2.0 - 64
+        item.stamp(piece, int(cx), int(cy))
+    return item
+
+
 # ---------------------------------------------------------------- shields
 def shield_pic(kind):
     if kind == "Iron":  # heater shield, steel with a gold boss and a cross
@@ -729,6 +741,9 @@ def main():
             rows.append('{"%s_%s", "%s", %.1ff, %.1ff},' % (set_name, suffix, stem, px, py))
             with open(os.path.join(out, stem + ".xpm"), "w") as f:
                 f.write(p.xpm(stem))
+        icon = armor_icon(set_name)
+        with open(os.path.join(out, "icon_%s.xpm" % set_name.lower()), "w") as f:
+            f.write(icon.xpm("icon_%s" % set_name.lower()))
         item = armor_item(set_name)
         with open(os.path.join(out, "item_%s.xpm" % set_name.lower()), "w") as f:
             f.write(item.xpm("item_%s" % set_name.lower()))

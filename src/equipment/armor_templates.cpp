@@ -181,21 +181,22 @@ constexpr PieceArt kPieces[] = {
 struct SetTuning {
   ItemTypeArmor set;
   const char* itemStem;  // Equids name without the side suffix
-  const char* picture;   // the placed item's picture stem (sprites/armor/item_<set>.xpm)
+  const char* picture;   // the placed item's picture stem: helmet over the torso pieces
+  const char* icon;      // the catalogue button's: helmet over the chest piece
   std::int32_t healthy;  // health added to every body part, once
 };
 constexpr std::array<SetTuning, kItemTypeArmorCount> kSets{{
-    {ItemTypeArmor::MilitaryArmor, "armor_Miliki", "item_military", 250},
-    {ItemTypeArmor::IronArmor, "armor_Iron", "item_iron", 400},
-    {ItemTypeArmor::LeatherArmor, "armor_Leather", "item_leather", 150},
-    {ItemTypeArmor::SamuraiArmor, "armor_Samurai", "item_samurai", 350},
-    {ItemTypeArmor::RomanArmor, "armor_Roman", "item_roman", 250},
-    {ItemTypeArmor::PersidenArmor, "armor_Persion", "item_persiden", 200},
-    {ItemTypeArmor::StarArmor, "armor_Star", "item_star", 400},
-    {ItemTypeArmor::ChinaArmor, "armor_China", "item_china", 250},
-    {ItemTypeArmor::TarnArmor, "armor_Tarn", "item_tarn", 180},
-    {ItemTypeArmor::WWArmor, "armor_WW", "item_ww", 200},
-    {ItemTypeArmor::SuitArmor, "armor_Suit", "item_suit", 80},
+    {ItemTypeArmor::MilitaryArmor, "armor_Miliki", "item_military", "icon_military", 250},
+    {ItemTypeArmor::IronArmor, "armor_Iron", "item_iron", "icon_iron", 400},
+    {ItemTypeArmor::LeatherArmor, "armor_Leather", "item_leather", "icon_leather", 150},
+    {ItemTypeArmor::SamuraiArmor, "armor_Samurai", "item_samurai", "icon_samurai", 350},
+    {ItemTypeArmor::RomanArmor, "armor_Roman", "item_roman", "icon_roman", 250},
+    {ItemTypeArmor::PersidenArmor, "armor_Persion", "item_persiden", "icon_persiden", 200},
+    {ItemTypeArmor::StarArmor, "armor_Star", "item_star", "icon_star", 400},
+    {ItemTypeArmor::ChinaArmor, "armor_China", "item_china", "icon_china", 250},
+    {ItemTypeArmor::TarnArmor, "armor_Tarn", "item_tarn", "icon_tarn", 180},
+    {ItemTypeArmor::WWArmor, "armor_WW", "item_ww", "icon_ww", 200},
+    {ItemTypeArmor::SuitArmor, "armor_Suit", "item_suit", "icon_suit", 80},
 }};
 constexpr float kArmorItemMass = 3.0f;  // kg
 
@@ -399,7 +400,7 @@ void RegisterArmorTemplates(platform::Runtime& runtime) {
   for (const SetTuning& t : kSets) {
     for (bool left : {true, false}) {
       const std::string name = SideName(t.itemStem, left);
-      SetItemPicture(name, PicturePath(t.picture));
+      SetItemPicture(name, PicturePath(t.icon));
       runtime.RegisterTemplate(name, [&t, left](platform::Runtime& rt, const platform::Spawn&) {
         return BuildArmorItem(rt, t, left);
       });
