@@ -206,8 +206,9 @@ def sleeve(p, k, y0, y1, x0=0, x1=7):
     p.vline(x1, y0, y1, k["dark"])
 
 
-def boot(p, k, top, toe=10, colour=None, sole=None):
-    """A boot from the shin's row `top` down over the foot (y -5..-1, toe to the right)."""
+def boot(p, k, top, toe=12, colour=None, sole=None):
+    """A boot from the shin's row `top` down over the foot (y -5..-1, toe to the right; a
+    little longer than the Ragdoll's shoe, so it covers the Android's and the Bambo's feet)."""
     c = colour or k["boot"]
     p.rect(0, -4, 7, top, c)
     p.rect(0, -5, toe, -2, c)
@@ -300,9 +301,9 @@ def iron(g, p):
     elif g == "UpLeg":  # cuisse
         sleeve(p, k, 0, 27, -1, 8); p.rect(0, 2, 7, 5, k["dark"]); p.dot(3, 4, k["light"])
     elif g == "LowerLeg":  # greave and sabaton
-        p.rect(-1, -4, 8, 19, k["main"]); p.rect(-1, -5, 10, -2, k["main"])
+        p.rect(-1, -4, 8, 19, k["main"]); p.rect(-1, -5, 12, -2, k["main"])
         p.vline(-1, -4, 19, k["light"]); p.vline(8, -1, 19, k["dark"])
-        p.hline(-1, 10, -5, k["dark"]); p.dot(10, -2, None)
+        p.hline(-1, 12, -5, k["dark"]); p.dot(12, -2, None)
         p.rect(1, 15, 6, 18, k["dark"]); p.dot(3, 17, k["light"])  # knee cop
         for y in (3, 9):
             p.hline(-1, 8, y, k["dark"])
@@ -378,7 +379,7 @@ def samurai(g, p):
         for x in (1, 4, 7):
             p.vline(x, 1, 18, k["main"])
         p.hline(-1, 8, 19, k["trim"])
-        p.rect(0, -5, 10, -4, "#C8A860")
+        p.rect(0, -5, 12, -4, "#C8A860")
 
 
 def roman(g, p):
@@ -412,7 +413,7 @@ def roman(g, p):
         p.hline(-1, 8, 19, k["trim"])
         for y in (-4, -2, 0):
             p.hline(1, 8, y, "#6A3A1A")
-        p.hline(0, 10, -5, "#6A3A1A")
+        p.hline(0, 12, -5, "#6A3A1A")
 
 
 def persiden(g, p):
@@ -613,8 +614,8 @@ def suit(g, p):
         sleeve(p, k, 0, 28); p.vline(4, 0, 27, k["dark"])
     elif g == "LowerLeg":  # trousers over a polished shoe
         sleeve(p, k, -1, 20); p.vline(4, 0, 19, k["dark"])
-        p.rect(0, -5, 10, -2, "#141418"); p.rect(0, -2, 7, -1, "#141418"); p.dot(10, -2, None)
-        p.dot(8, -3, "#6A6A76")
+        p.rect(0, -5, 12, -2, "#141418"); p.rect(0, -2, 7, -1, "#141418"); p.dot(12, -2, None)
+        p.dot(9, -3, "#6A6A76")
 
 
 SETS = {
