@@ -232,8 +232,8 @@ def torso_front(p, k, y0, y1, x0=-1, x1=14):
 
 
 # ---------------------------------------------------------------- the eleven sets
-# Each set draws its twelve (or ten) pieces into fresh canvases: draw_<set>(group, p, side),
-# where side is "left" or "right" for limbs (the same drawing serves both) and None otherwise.
+# Each set draws one part group into a fresh canvas: <set>(group, p); a left and a right limb
+# share one drawing.
 
 def military(g, p):
     k = dict(main="#5B6B2E", light="#7F8F48", dark="#3C4820", trim="#A89A6A", boot="#2A2622")
@@ -638,8 +638,7 @@ def pivot(p, offset):
 
 
 def piece_offset(set_name, group):
-    o = OFFSETS[set_name].get(group, (0, 0))
-    return o
+    return OFFSETS[set_name].get(group, (0, 0))
 
 
 # Standing centres of the torso and the head in sheet pixels (Ragdoll), for the placed item.
@@ -754,10 +753,8 @@ def main():
         with open(os.path.join(out, stem + ".xpm"), "w") as f:
             f.write(p.xpm(stem))
     if "--table" in sys.argv:
-        seen = set()
         for r in rows:
             print(r)
-        del seen
 
 
 if __name__ == "__main__":
