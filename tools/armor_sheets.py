@@ -648,7 +648,14 @@ STAND = {"Head": 83.0, "Body1": 70.0, "Body2": 58.0, "Body3": 45.0}
 def armor_item(set_name):
     """The set as it lies in the arena: its helmet over its three torso pieces."""
     pieces = {g: draw_piece(set_name, g) for g in ("Body3", "Body2", "Body1", "Head")}
-    item = Pic(18, 50, 4)
+    item = Pic(18, 62, 4)
+    # The wooden stand it hangs on: a foot, a post and a round head form.
+    wood, grain = "#9A6A38", "#6A4420"
+    item.rect(3, -3, 14, -2, grain)
+    item.rect(8, -2, 9, 44, wood)
+    item.vline(9, -2, 44, grain)
+    item.ellipse(8.5, 49.5, 6.5, 7.5, wood)
+    item.ellipse(7.0, 51.0, 2.0, 2.0, "#B88A52")
     for g, piece in pieces.items():
         # Box origin of the part in the item's frame: the part's centre at its standing height,
         # the item's box bottom at the bottom of Body3 (38) minus a margin.
