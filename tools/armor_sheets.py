@@ -10,7 +10,8 @@ part's picture (the Ragdoll's boxes; the Android's wider torso and head fit insi
 outlines) with a margin around it. A fighter puts a piece on at the part's centre plus its
 set's offset, so the pivot printed for each piece is the part's centre moved by that offset:
 wherever the offset puts the piece, its drawing lands over its part. The placed armor item
-stands as the set's helmet over its three torso pieces, drawn at half size.
+stands as the set's helmet and torso pieces on a wooden stand, drawn at half size; its
+catalogue button shows the helmet over the chest piece.
 
 Coordinates are x from the left and y from the bottom, as in the game's textures; the
 fighter faces right (+x). The output is deterministic.

@@ -181,7 +181,7 @@ constexpr PieceArt kPieces[] = {
 struct SetTuning {
   ItemTypeArmor set;
   const char* itemStem;  // Equids name without the side suffix
-  const char* picture;   // the placed item's picture stem: helmet over the torso pieces
+  const char* picture;   // the placed item's picture stem: helmet and torso pieces on a stand
   const char* icon;      // the catalogue button's: helmet over the chest piece
   std::int32_t healthy;  // health added to every body part, once
 };
@@ -285,7 +285,7 @@ platform::Object* PlacedItem(platform::Runtime& rt, const std::string& name, Pic
   return obj;
 }
 
-// The placed armor set: the set's helmet over its torso pieces, standing upright; a solid
+// The placed armor set: its helmet and torso pieces on an armor stand, upright; a solid
 // box to rest on the floor and, a little wider, the trigger through which a fighter's part
 // takes the set and the grant (both happen on a trigger contact).
 platform::Object* BuildArmorItem(platform::Runtime& rt, const SetTuning& t, bool left) {
