@@ -2,6 +2,8 @@
 
 #include "core/layers.h"
 #include "core/root_manager.h"
+#include "equipment/armor_lineup_scene.h"
+#include "equipment/armor_templates.h"
 #include "equipment/melee_templates.h"
 #include "equipment/weapon_lineup_scene.h"
 #include "fighter/duel_scene.h"
@@ -31,6 +33,8 @@ void RegisterGame(platform::Runtime& runtime) {
   RegisterLayers(runtime);
   RegisterFighterTemplates(runtime);
   RegisterMeleeTemplates(runtime);
+  RegisterArmorTemplates(runtime);
+  RegisterArmorLineupScene(runtime);
   RegisterWeaponLineupScene(runtime);
   RegisterFighterLineupScene(runtime);
   RegisterFighterDuelScene(runtime);

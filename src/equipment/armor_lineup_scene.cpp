@@ -1,0 +1,190 @@
+#include "equipment/armor_lineup_scene.h"
+
+#include <array>
+#include <memory>
+#include <string>
+
+#include "core/body_part.h"
+#include "core/item_types.h"
+#include "core/layers.h"
+#include "equipment/armor_templates.h"
+#include "fighter/plain_stage.h"
+#include "fighter/templates.h"
+#include "platform/physics/box_collider.h"
+#include "platform/physics/rigid_body.h"
+#include "platform/render/sprite_renderer.h"
+#include "platform/render/texture.h"
+#include "platform/scene/object.h"
+#include "platform/scene/runtime.h"
+
+namespace game {
+namespace {
+
+using platform::Vec3;
+
+constexpr float kViewHalfHeight = 13.0f;
+constexpr float kLowerFloorTop = -11.0f;  // shields and items
+constexpr float kUpperFloorTop = 1.0f;    // the armored row
+constexpr float kFighterSpacing = 3.7f;   // world units between fighters
+constexpr float kShieldFighterSpacing = 3.3f;
+constexpr float kItemSpacing = 1.4f;      // world units between lying items
+constexpr float kShieldLift = 1.75f;      // a standing shield's centre above the floor
+
+// One piece of a set on one body part, and its offset from the part's centre (world units,
+// facing right), as the fighter puts it on.
+struct Placement {
+  const char* suffix;  // catalogue piece name after "<Set>_"
+  BodyPart part;
+  float x, y;
+};
+using B = BodyPart;
+constexpr std::size_t kMaxPieces = 12;
+struct SetPlacement {
+  const char* set;
+  std::array<Placement, kMaxPieces> pieces;
+  std::size_t count;
+};
+
+// clang-format off
+const SetPlacement kSets[] = {
+    {"Military", {{{"Head", B::Head, 0, .2f}, {"Body1", B::Body1, 0, 0}, {"Body2", B::Body2, .1f, 0},
+                   {"Body3", B::Body3, 0, .25f}, {"Uphandleft", B::UpHandLeft, 0, .15f},
+                   {"UphandRight", B::UpHandRight, 0, .15f}, {"LowerHandLeft", B::LowerHandLeft, 0, -.6f},
+                   {"LowerHandRight", B::LowerHandRight, 0, -.6f}, {"Uplegleft", B::UpLegLeft, 0, 0},
+                   {"UplegRight", B::UpLegRight, 0, 0}, {"Lowerlegleft", B::LowerLegLeft, 0, -.8f},
+                   {"LowerlegRight", B::LowerLegRight, 0, -.8f}}}, 12},
+    {"Iron", {{{"Head", B::Head, 0, .5f}, {"Body1", B::Body1, 0, 0}, {"Body2", B::Body2, 0, 0},
+               {"Body3", B::Body3, 0, 0}, {"Lowerlegleft", B::LowerLegLeft, .1f, 0},
+               {"LowerlegRight", B::LowerLegRight, 0, 0}}}, 6},
+    {"Leather", {{{"Head", B::Head, 0, .2f}, {"Body1", B::Body1, 0, 0}, {"Body2", B::Body2, 0, 0},
+                  {"Body3", B::Body3, 0, 0}, {"Uphandleft", B::UpHandLeft, 0, .6f},
+                  {"UphandRight", B::UpHandRight, 0, .6f}, {"Lowerlegleft", B::LowerLegLeft, 0, 0},
+                  {"LowerlegRight", B::LowerLegRight, 0, 0}}}, 8},
+    {"Samurai", {{{"Head", B::Head, 0, .5f}, {"Body1", B::Body1, 0, 0}, {"Body2", B::Body2, 0, 0},
+                  {"Body3", B::Body3, 0, 0}, {"Uphandleft", B::UpHandLeft, 0, .6f},
+                  {"UphandRight", B::UpHandRight, 0, .6f}, {"Uplegleft", B::UpLegLeft, 0, 0},
+                  {"UplegRight", B::UpLegRight, 0, 0}, {"Lowerlegleft", B::LowerLegLeft, 0, 0},
+                  {"LowerlegRight", B::LowerLegRight, 0, 0}}}, 10},
+    {"Roman", {{{"Head", B::Head, .2f, 1}, {"Body1", B::Body1, 0, 0}, {"Body2", B::Body2, 0, 0},
+                {"Body3", B::Body3, 0, 0}, {"Uphandleft", B::UpHandLeft, 0, .6f},
+                {"Lowerlegleft", B::LowerLegLeft, 0, 0}, {"LowerlegRight", B::LowerLegRight, 0, 0}}}, 7},
+    {"Persiden", {{{"Head", B::Head, 0, .2f}, {"Body1", B::Body1, 0, 0}, {"Body2", B::Body2, 0, 0},
+                   {"Body3", B::Body3, 0, 0}, {"Uphandleft", B::UpHandLeft, 0, .15f},
+                   {"UphandRight", B::UpHandRight, 0, .15f}, {"LowerHandLeft", B::LowerHandLeft, 0, -.4f},
+                   {"LowerHandRight", B::LowerHandRight, 0, -.4f}, {"Uplegleft", B::UpLegLeft, 0, 0},
+                   {"UplegRight", B::UpLegRight, 0, 0}, {"Lowerlegleft", B::LowerLegLeft, 0, -.8f},
+                   {"LowerlegRight", B::LowerLegRight, 0, -.8f}}}, 12},
+    {"Star", {{{"Head", B::Head, 0, .2f}, {"Body1", B::Body1, 0, 0}, {"Body2", B::Body2, 0, 0},
+               {"Body3", B::Body3, 0, 0}, {"Uphandleft", B::UpHandLeft, 0, .6f},
+               {"UphandRight", B::UpHandRight, 0, .6f}, {"LowerHandLeft", B::LowerHandLeft, 0, 0},
+               {"LowerHandRight", B::LowerHandRight, 0, 0}, {"Uplegleft", B::UpLegLeft, 0, -.2f},
+               {"UplegRight", B::UpLegRight, 0, -.2f}, {"Lowerlegleft", B::LowerLegLeft, 0, -.8f},
+               {"LowerlegRight", B::LowerLegRight, 0, -.8f}}}, 12},
+    {"China", {{{"Head", B::Head, -.4f, .4f}, {"Body1", B::Body1, 0, 0}, {"Body2", B::Body2, 0, 0},
+                {"Body3", B::Body3, -.4f, .1f}, {"Uphandleft", B::UpHandLeft, 0, .6f},
+                {"UphandRight", B::UpHandRight, 0, .6f}, {"LowerHandLeft", B::LowerHandLeft, 0, -.2f},
+                {"LowerHandRight", B::LowerHandRight, 0, -.2f}, {"Lowerlegleft", B::LowerLegLeft, 0, 0},
+                {"LowerlegRight", B::LowerLegRight, 0, 0}}}, 10},
+    {"Tarn", {{{"Head", B::Head, 0, .8f}, {"Body1", B::Body1, 0, 0}, {"Body2", B::Body2, 0, 0},
+               {"Body3", B::Body3, 0, 0}, {"Uphandleft", B::UpHandLeft, 0, 0},
+               {"UphandRight", B::UpHandRight, 0, 0}, {"LowerHandLeft", B::LowerHandLeft, 0, -.2f},
+               {"LowerHandRight", B::LowerHandRight, 0, -.2f}, {"Lowerlegleft", B::LowerLegLeft, 0, 0},
+               {"LowerlegRight", B::LowerLegRight, 0, 0}}}, 10},
+    {"WW", {{{"Head", B::Head, 0, .2f}, {"Body1", B::Body1, 0, 0}, {"Body2", B::Body2, 0, 0},
+             {"Body3", B::Body3, 0, 0}, {"Uphandleft", B::UpHandLeft, 0, 0},
+             {"UphandRight", B::UpHandRight, 0, 0}, {"LowerHandLeft", B::LowerHandLeft, 0, .3f},
+             {"LowerHandRight", B::LowerHandRight, 0, .3f}, {"Uplegleft", B::UpLegLeft, 0, -.3f},
+             {"UplegRight", B::UpLegRight, 0, -.3f}, {"Lowerlegleft", B::LowerLegLeft, 0, .4f},
+             {"LowerlegRight", B::LowerLegRight, 0, .4f}}}, 12},
+    {"Suit", {{{"Head", B::Head, 0, 0}, {"Body1", B::Body1, 0, 0}, {"Body2", B::Body2, 0, 0},
+               {"Body3", B::Body3, 0, 0}, {"Uphandleft", B::UpHandLeft, 0, 0},
+               {"UphandRight", B::UpHandRight, 0, 0}, {"LowerHandLeft", B::LowerHandLeft, 0, .4f},
+               {"LowerHandRight", B::LowerHandRight, 0, .4f}, {"Uplegleft", B::UpLegLeft, 0, 0},
+               {"UplegRight", B::UpLegRight, 0, 0}, {"Lowerlegleft", B::LowerLegLeft, 0, 0},
+               {"LowerlegRight", B::LowerLegRight, 0, 0}}}, 12},
+};
+// clang-format on
+
+platform::Object* PartOf(platform::Object& fighter, BodyPart part) {
+  return fighter.FindChild(std::string(PieceNameOf(static_cast<FighterPiece>(part))));
+}
+
+// Puts one piece on the way the fighter does: at the part's position plus the offset, with
+// the part's rotation, then parented to the part keeping that pose.
+void PutOn(platform::Runtime& rt, platform::Object& fighter, const std::string& piece, BodyPart part, float x,
+           float y) {
+  platform::Object* body = PartOf(fighter, part);
+  if (body == nullptr) return;
+  const Vec3 at = body->GetTransform().Position() + Vec3(x, y, 0);
+  platform::Object* made = rt.Instantiate(piece, at, body->GetTransform().Rotation());
+  if (made != nullptr) made->SetParent(body, true);
+}
+
+// The held shield as it stands in the guard pose: upright in front of the body at the
+// raised left fist, a child of the left forearm. (The pose itself, the forearm raised to 90
+// degrees, is the fighter's to take; the look only shows where the shield ends up.)
+constexpr float kGuardShieldForward = 1.3f;  // world units in front of the forearm's centre
+constexpr float kGuardShieldUp = -0.2f;      // and above it
+
+void HoldShield(platform::Runtime& rt, platform::Object& fighter, const std::string& shield) {
+  platform::Object* forearm = PartOf(fighter, BodyPart::LowerHandLeft);
+  if (forearm == nullptr) return;
+  const Vec3 at = forearm->GetTransform().Position() + Vec3(kGuardShieldForward, kGuardShieldUp, 0);
+  platform::Object* made = rt.Instantiate(shield, at, platform::RotationZ(0.0f));
+  if (made != nullptr) made->SetParent(forearm, true);
+}
+
+void AddShelf(platform::Runtime& rt, float top) {
+  platform::Object* shelf = rt.CreateObject("Shelf");
+  shelf->SetTag(kTagGround);
+  shelf->SetLayer(kLayerGround);
+  shelf->GetTransform().SetPosition({0, top - 0.5f, 0});
+  shelf->GetTransform().SetLocalScale({60.0f, 1.0f, 1.0f});
+  shelf->Add<platform::BoxCollider>(platform::Vec2(1.0f, 1.0f));
+  auto ground = std::make_shared<platform::Texture>(1, 1);
+  ground->SetPixel(0, 0, platform::Color::FromBytes(90, 70, 50));
+  shelf->Add<platform::SpriteRenderer>(platform::Sprite::Whole(ground, 1.0f));
+}
+
+void BuildLineup(platform::Runtime& rt) {
+  BuildPlainStage(rt, kLowerFloorTop, kViewHalfHeight);
+  AddShelf(rt, kUpperFloorTop);
+  const std::string fighter = FighterTemplateName(FighterKind::Ragdoll, true);
+
+  int slot = 0;
+  for (const SetPlacement& set : kSets) {
+    const float x = (static_cast<float>(slot++) - 5.0f) * kFighterSpacing;
+    platform::Object* root = rt.Instantiate(fighter, {x, kUpperFloorTop, 0});
+    if (root == nullptr) continue;
+    for (std::size_t i = 0; i < set.count; ++i) {
+      const Placement& p = set.pieces[i];
+      PutOn(rt, *root, std::string(set.set) + "_" + p.suffix, p.part, p.x, p.y);
+    }
+  }
+
+  for (int k = 0; k < kItemTypeShieldCount; ++k) {
+    const float x = -21.0f + static_cast<float>(k) * kShieldFighterSpacing;
+    platform::Object* root = rt.Instantiate(fighter, {x, kLowerFloorTop, 0});
+    const std::string item = ShieldItemName(static_cast<ItemTypeShield>(k), true);
+    if (root != nullptr) HoldShield(rt, *root, item.substr(0, item.size() - 2));
+  }
+
+  // The placed items as they lie, each held still where it was put (the Right side's, so
+  // the Left fighters above do not walk to them).
+  float x = -1.8f;
+  auto lay = [&](const std::string& name, float lift) {
+    platform::Object* obj = rt.Instantiate(name, {x, kLowerFloorTop + lift, 0});
+    x += kItemSpacing;
+    if (obj == nullptr) return;
+    if (auto* rb = obj->Get<platform::RigidBody>()) rb->SetType(platform::BodyType::Static);
+  };
+  for (int s = 0; s < kItemTypeArmorCount; ++s) lay(ArmorItemName(static_cast<ItemTypeArmor>(s), false), 0.02f);
+  x += 0.6f;
+  for (int k = 0; k < kItemTypeShieldCount; ++k) lay(ShieldItemName(static_cast<ItemTypeShield>(k), false), kShieldLift);
+}
+
+}  // namespace
+
+void RegisterArmorLineupScene(platform::Runtime& runtime) { runtime.RegisterScene(kArmorLineupScene, BuildLineup); }
+
+}  // namespace game

@@ -1,0 +1,16 @@
+// "armor-lineup": a row of fighters, each wearing one armor set put on at the set's
+// placement offsets, and below it six fighters holding the six shields in the guard pose,
+// beside every placed armor and shield item as it lies in the arena; for looking at the art.
+#pragma once
+
+namespace platform {
+class Runtime;
+}
+
+namespace game {
+
+inline constexpr const char* kArmorLineupScene = "armor-lineup";
+
+void RegisterArmorLineupScene(platform::Runtime& runtime);
+
+}  // namespace game
