@@ -31,6 +31,8 @@
 #include "sandbox/text_name_obj.h"
 #include "sandbox/touch_lr.h"
 #include "sandbox/tutorial_hints.h"
+#include "screens/backdrop.h"
+#include "screens/ui_meage.h"
 
 namespace game {
 
@@ -52,7 +54,7 @@ constexpr float kTapDepth = -1.0f;
 // ---- The canvas (units of a 1920 x 1080 layout)
 struct Look {
   Vec2 reference{1920.0f, 1080.0f};
-  float match = 0.5f;  // between width and height
+  float match = 0.5f;  // between width and height, until the screen fit sets it at the start
   Color green = Color::FromBytes(58, 168, 84);
   Color red = Color::FromBytes(212, 64, 56);
   Color darkGreen = Color::FromBytes(34, 104, 54);
@@ -333,6 +335,7 @@ void BuildCanvas(platform::Runtime& rt, GameManager& game, GameController& books
   auto* canvas = canvasObject->Add<platform::Canvas>();
   canvas->referenceResolution = look.reference;
   canvas->SetMatchWidthOrHeight(look.match);
+  FitToScreen(*canvasObject);
   auto* panel = canvasObject->Add<PanelGameplay>();
   panel->dataText = game.dataText;
   panel->textOption = TemplateRef(kCategoryTitleTemplate);
@@ -443,6 +446,7 @@ void BuildGameplayScene(platform::Runtime& rt) {
   if (!RootManager::Instance()) CreateRootManager(rt);
   CreateAudioManager(rt);
   MakeCamera(rt);
+  BuildBackdrop(rt, kSky);
 
   auto* game = rt.CreateObject("GameManager")->Add<GameManager>();
   game->selectOn = TemplateRef(kSelectMarkerTemplate);

@@ -11,6 +11,7 @@
 #include "platform/scene/object.h"
 #include "platform/scene/runtime.h"
 #include "sandbox/limit_destroy.h"
+#include "screens/backdrop.h"
 
 namespace game {
 namespace {
@@ -107,10 +108,16 @@ constexpr MapTuning kMaps[] = {
 };
 
 // A picture stretched over its world rectangle. A missing file shows the placeholder
-// (the render service logs it) and the arena still plays.
+// (the render service logs it) and the arena still plays. In the gameplay scene the sky
+// goes to the background image behind the world instead (which may scroll); elsewhere
+// (previews, tests) it is a world picture like the others.
 void AddPicture(platform::Runtime& rt, platform::Object& root, const MapLayer& layer) {
-  platform::Object* picture = rt.CreateObject(layer.sprite, &root);
   auto sprite = platform::RenderService::Of(rt).LoadSprite(layer.sprite, 100.0f, {0.0f, 0.0f});
+  if (layer.sortingOrder == kOrderSky &&
+      ShowSkyOnBackdrop(rt, sprite, {{layer.left, layer.bottom}, {layer.width, layer.height}})) {
+    return;
+  }
+  platform::Object* picture = rt.CreateObject(layer.sprite, &root);
   const platform::Vec2 size = sprite->WorldSize();
   picture->GetTransform().SetLocalPosition({layer.left, layer.bottom, 0.0f});
   if (size.x > 0 && size.y > 0) {

@@ -7,6 +7,7 @@
 #include "platform/log.h"
 #include "platform/scene/object.h"
 #include "platform/scene/runtime.h"
+#include "platform/ui/ui_service.h"
 
 namespace platform {
 
@@ -67,6 +68,8 @@ void RenderService::Draw(DrawContext& context) {
   SDL_SetRenderDrawColor(context.renderer, static_cast<Uint8>(bg >> 24), static_cast<Uint8>(bg >> 16),
                          static_cast<Uint8>(bg >> 8), 255);
   SDL_RenderClear(context.renderer);
+  // Backdrop canvases (a sky picture) go between the clear and the world.
+  if (auto* ui = runtime_.GetService<UiService>()) ui->DrawBehindWorld(context);
   for (Renderer* renderer : VisibleRenderers()) renderer->Draw(context, view);
   ++framesDrawn_;
 }

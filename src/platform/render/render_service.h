@@ -30,8 +30,8 @@ class RenderService : public Service {
   static RenderService& Of(Runtime& runtime);
 
   [[nodiscard]] int DrawOrder() const override { return 0; }
-  // Clears to the main camera's background and draws every visible renderer. With no
-  // camera it draws nothing (logged once).
+  // Clears to the main camera's background, draws the behind-world canvases of the
+  // interface, then every visible renderer. With no camera it draws nothing (logged once).
   void Draw(DrawContext& context) override;
 
   void Register(Renderer& renderer);

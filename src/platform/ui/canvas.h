@@ -15,6 +15,9 @@ class Canvas : public Component {
  public:
   Vec2 referenceResolution{1920.0f, 1080.0f};  // pixels the layout was made for
   int sortOrder = 0;                           // higher draws on top and is hit first
+  // Drawn under the world's sprites, right after the camera clears the screen (a backdrop
+  // such as a sky picture). Such canvases draw and are hit below every other canvas.
+  bool behindWorld = false;
 
   // 0 matches the width, 1 the height; clamped to 0..1 when set.
   void SetMatchWidthOrHeight(float match);

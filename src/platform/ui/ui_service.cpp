@@ -40,7 +40,10 @@ std::vector<Canvas*> UiService::ActiveCanvases() const {
     if (c->IsActiveAndEnabled()) canvases.push_back(c);
   }
   std::stable_sort(canvases.begin(), canvases.end(),
-                   [](const Canvas* a, const Canvas* b) { return a->sortOrder < b->sortOrder; });
+                   [](const Canvas* a, const Canvas* b) {
+                     if (a->behindWorld != b->behindWorld) return a->behindWorld;
+                     return a->sortOrder < b->sortOrder;
+                   });
   return canvases;
 }
 
@@ -154,7 +157,21 @@ void UiService::ScrollWithWheel() {
   }
 }
 
-void UiService::Draw(DrawContext& context) { drawer_->Draw(context, ActiveCanvases()); }
+namespace {
+
+std::vector<Canvas*> CanvasesBehindWorld(std::vector<Canvas*> canvases, bool behind) {
+  std::erase_if(canvases, [behind](const Canvas* c) { return c->behindWorld != behind; });
+  return canvases;
+}
+
+}  // namespace
+
+void UiService::Draw(DrawContext& context) { drawer_->Draw(context, CanvasesBehindWorld(ActiveCanvases(), false)); }
+
+void UiService::DrawBehindWorld(DrawContext& context) {
+  std::vector<Canvas*> behind = CanvasesBehindWorld(ActiveCanvases(), true);
+  if (!behind.empty()) drawer_->Draw(context, behind);
+}
 
 void UiService::ReleaseGpu() { drawer_->Release(); }
 

@@ -1,7 +1,8 @@
 // UiService: runs the interface. At the top of each frame (after Input latches) it turns
 // pointer presses and releases into button clicks and scroll drags; in a window it draws
-// every active canvas (DrawOrder 100, over the world). Headless, everything but the
-// drawing works the same.
+// every active canvas (DrawOrder 100, over the world), except the behind-world canvases,
+// which the world's drawing asks for right after its clear (DrawBehindWorld). Headless,
+// everything but the drawing works the same.
 //
 // Pointer tests see only raycast-target graphics of active, enabled elements on active
 // canvases; higher canvas sortOrder is hit first, then later-drawn elements (children over
@@ -35,12 +36,15 @@ class UiService : public Service {
   [[nodiscard]] bool IsOverUI(Vec2 screenPoint) const { return !Raycast(screenPoint).empty(); }
   // Whether the mouse pointer (when there is a mouse) or any touch is over the interface.
   [[nodiscard]] bool PointerOverUI() const;
-  // Active canvases in drawing order (lowest sortOrder first).
+  // Active canvases in drawing order: behind-world ones first, then by sortOrder (lowest first).
   [[nodiscard]] std::vector<Canvas*> ActiveCanvases() const;
 
   void BeginFrame() override;
   [[nodiscard]] int DrawOrder() const override { return 100; }
+  // Draws the active canvases that are not behind the world.
   void Draw(DrawContext& context) override;
+  // Draws the active behind-world canvases; the world's drawing calls it after its clear.
+  void DrawBehindWorld(DrawContext& context);
   // Frees the textures kept for drawing; the window backend calls it before it destroys
   // its renderer.
   void ReleaseGpu();
