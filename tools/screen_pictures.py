@@ -596,17 +596,12 @@ def home():
     # the stands along the bottom, and the arena floor's edge
     arena_wall(b, 930, 1080, "#1A1030", "#120A22", "#2E1A44", step=140, seed=1.3)
     b.append(rect(0, 1040, W, 40, "#0E0818"))
-    # the two fighters watching from the corners, dark against the glow
-    green, _ = draw_fighter(dict(GREEN), 3.6, (170, 862), dict(lean=-6, tilt=-6, back_arm=(-20, -10),
-                                                               front_arm=(30, 150), back_leg=(-12, -4),
-                                                               front_leg=(14, 2)), 1)
-    red, _ = draw_fighter(dict(RED), 3.6, (1750, 862), dict(lean=-6, tilt=-6, back_arm=(-20, -10),
-                                                              front_arm=(30, 150), back_leg=(-12, -4),
-                                                              front_leg=(14, 2)), -1)
-    b.append('<g opacity="0.9">')
-    b += green
-    b += red
-    b.append("</g>")
+    # the two fighters in the corners, fists up, waiting for the player's call
+    ready = dict(lean=8, tilt=4, back_arm=(35, 168), front_arm=(58, 172), back_leg=(-20, -8), front_leg=(22, 6))
+    for colours, x, facing in [(GREEN, 190, 1), (RED, 1730, -1)]:
+        b.append(ellipse(x, 1040, 150, 18, "#05030A", 'fill-opacity="0.6"'))
+        fighter, _ = draw_fighter(dict(colours), 3.6, (x, 866), ready, facing)
+        b += fighter
     b.append(rect(0, 0, W, H, "url(#vignette)"))
     return svg(W, H, b, "".join(defs))
 
