@@ -61,6 +61,14 @@ def radial(id_, cx, cy, r, stops):
     return f'<radialGradient id="{id_}" gradientUnits="userSpaceOnUse" cx="{cx}" cy="{cy}" r="{r}">{s}</radialGradient>'
 
 
+def glow(cx, cy, r, fill, width, height):
+    """A rectangle painted with a radial gradient of radius `r` about (cx, cy), only as large
+    as the gradient's reach on the canvas (the loader rasterises every pixel of a shape)."""
+    x0, y0 = max(0, cx - r), max(0, cy - r)
+    x1, y1 = min(width, cx + r), min(height, cy + r)
+    return rect(x0, y0, x1 - x0, y1 - y0, fill)
+
+
 def star(cx, cy, outer, inner, points, turn=0.0, wobble=0.0):
     """A spiky burst; `wobble` varies the spikes' lengths in a fixed pattern."""
     out = []
@@ -355,7 +363,7 @@ def splash():
                                (1780, 580, 220, 9, 0.3)]:
         b.append(ellipse(cx, cy, rx, ry, "#FFB48A", f'fill-opacity="{op}"'))
     # the setting sun behind the arena, its glow washing the sky
-    b.append(rect(0, 0, W, H, "url(#sunglow)"))
+    b.append(glow(960, horizon - 110, 640, "url(#sunglow)", W, H))
     b.append(circle(960, horizon - 110, 240, "#FFC266", 'fill-opacity="0.3"'))
     b.append(circle(960, horizon - 110, 200, "#FFD98A"))
     for k, yy in enumerate(range(int(horizon - 200), int(horizon), 30)):
@@ -376,8 +384,8 @@ def splash():
     # spotlights from the stands' corners onto the fighters
     b.append(polygon([(0, 0), (220, 0), (760, 940), (380, 980)], "url(#beamL)"))
     b.append(polygon([(1920, 0), (1700, 0), (1160, 940), (1540, 980)], "url(#beamR)"))
-    b.append(rect(0, 0, W, H, "url(#glowG)"))
-    b.append(rect(0, 0, W, H, "url(#glowR)"))
+    b.append(glow(560, 960, 380, "url(#glowG)", W, H))
+    b.append(glow(1360, 960, 380, "url(#glowR)", W, H))
 
     scale = 4.6
     green_hips, red_hips = (690, 772), (1250, 778)
@@ -585,14 +593,14 @@ def home():
     for i, x in enumerate(range(-600, 2200, 260)):
         op = 0.025 + 0.015 * (i % 2)
         b.append(polygon([(x, 0), (x + 120, 0), (x + 120 - 560, H), (x - 560, H)], "#FFFFFF", f'fill-opacity="{op}"'))
-    b.append(rect(0, 0, W, H, "url(#top)"))
+    b.append(glow(960, -200, 900, "url(#top)", W, H))
     # a scatter of faint stars
     for i in range(60):
         x = (i * 331) % W
         y = (i * 197) % 620 + 20
         b.append(circle(x, y, 1.3 + (i % 3) * 0.7, "#FFF4E0", f'fill-opacity="{0.18 + 0.08 * (i % 4)}"'))
-    b.append(rect(0, 0, W, H, "url(#left)"))
-    b.append(rect(0, 0, W, H, "url(#right)"))
+    b.append(glow(0, 1080, 1100, "url(#left)", W, H))
+    b.append(glow(1920, 1080, 1100, "url(#right)", W, H))
     # the stands along the bottom, and the arena floor's edge
     arena_wall(b, 930, 1080, "#1A1030", "#120A22", "#2E1A44", step=140, seed=1.3)
     b.append(rect(0, 1040, W, 40, "#0E0818"))
