@@ -618,8 +618,8 @@ def home():
 # Loading pictures.
 
 def spinner():
-    """A ring with a comet head: the tail fades and thins behind a bright head at the top
-    right, leading clockwise."""
+    """A ring with a comet head: the tail darkens and thins behind a bright head at the top
+    right, leading clockwise. Every piece is opaque and overlaps the next, so no seams show."""
     W = H = 256
     c = 128
     b = [polygon(annulus_sector(c, c, 82, 112, 0, 360, 72), "#000000", 'fill-opacity="0.35"'),
@@ -627,17 +627,15 @@ def spinner():
     pieces = 48
     sweep = 300
     head = 50  # degrees clockwise from the top
-    tail, mid, bright = (0xB8, 0x4A, 0x1A), (0xFF, 0xB0, 0x2A), (0xFF, 0xF0, 0x90)
+    tail, mid, bright = (0x6A, 0x30, 0x22), (0xFF, 0xA8, 0x2A), (0xFF, 0xF0, 0x90)
     for i in range(pieces):
         t = (i + 1) / pieces  # near 0 at the tail's end, 1 at the head
         a0 = head - sweep + sweep * i / pieces
-        a1 = a0 + sweep / pieces + (0.6 if t > 0.5 and i < pieces - 1 else 0.0)  # overlap only where opaque
+        a1 = a0 + sweep / pieces + (0.6 if i < pieces - 1 else 0.0)  # overlapping, so no seams show
         half = 2.5 + 11 * t ** 1.3
         lo, hi, u = (tail, mid, t / 0.6) if t < 0.6 else (mid, bright, (t - 0.6) / 0.4)
         colour = "#%02X%02X%02X" % tuple(round(lo[k] + (hi[k] - lo[k]) * u) for k in range(3))
-        opacity = min(1.0, 0.25 + 1.5 * t) if t <= 0.5 else 1.0
-        b.append(polygon(annulus_sector(c, c, 97 - half, 97 + half, a0, a1, 2), colour,
-                         f'fill-opacity="{f(opacity)}"' if opacity < 1 else ""))
+        b.append(polygon(annulus_sector(c, c, 97 - half, 97 + half, a0, a1, 2), colour))
     hx = c + 97 * math.sin(math.radians(head))
     hy = c - 97 * math.cos(math.radians(head))
     b.append(circle(hx, hy, 26, "#FFE27A", 'fill-opacity="0.35"'))
