@@ -9,22 +9,31 @@
 
 namespace game::screens_art {
 
-// The splash backdrop, 1920 x 1080 canvas pixels: the arena at dusk with a green and a red
-// fighter squaring up.
+// The splash backdrop, 1920 x 1080 canvas pixels: the arena at dusk, mid-clash, the green
+// fighter's sword sending the red one's forearm flying. The upper middle (about x 420..1500,
+// y 0..420 from the top) is calm sky for the title.
 std::shared_ptr<platform::Sprite> SplashPicture();
-// The game's name drawn as a logo (about 1200 x 360), for the splash and the home screen.
+// The game's name drawn as a logo, 1200 x 360 (clear around the letters), for the splash
+// and the home screen; it reads at 600 pixels wide.
 std::shared_ptr<platform::Sprite> GameTitle();
 // The home screen's backdrop, 1920 x 1080.
 std::shared_ptr<platform::Sprite> HomeBackdrop();
-// A ring with a bright head, 256 x 256, that reads as turning when its image turns.
+// A ring with a bright head, 256 x 256, that reads as turning when its image turns: the
+// head sits at the top right and leads clockwise, its tail fading behind it.
 std::shared_ptr<platform::Sprite> Spinner();
-// The loading bar's frame and its fill (the fill image is cut by its fill amount), 1000 x 72.
+// The loading bar's frame and its fill (the fill image is cut by its fill amount), 1000 x 72
+// each: lay the fill over the same rectangle as the frame; it is drawn inset to sit in the
+// frame's groove.
 std::shared_ptr<platform::Sprite> LoadingBarFrame();
 std::shared_ptr<platform::Sprite> LoadingBarFill();
-// A 320 x 180 picture of sandbox map `mapIndex` (0..5) made from that map's own layers;
-// nullptr for an index outside.
+// A 320 x 180 picture of sandbox map `mapIndex` (0..5, as GameData::MapIndex counts) made
+// from that map's own layers: the middle of its arena, x in [-24, 24] and y in [-4, 23]
+// world units. Drawn on first use and kept; nullptr for an index outside.
+inline constexpr int kMapThumbnailWidth = 320;
+inline constexpr int kMapThumbnailHeight = 180;
 std::shared_ptr<platform::Sprite> MapThumbnail(int mapIndex);
-// The marker laid over the chosen campaign level's button (about 180 x 180).
+// The marker laid over the chosen campaign level's button, 180 x 180: a gold ring crowned
+// with a star, clear inside so the button's number shows through.
 std::shared_ptr<platform::Sprite> LevelMarker();
 
 }  // namespace game::screens_art
