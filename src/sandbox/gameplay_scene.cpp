@@ -31,6 +31,7 @@
 #include "sandbox/text_name_obj.h"
 #include "sandbox/touch_lr.h"
 #include "sandbox/tutorial_hints.h"
+#include "screens/loading_panels.h"
 
 namespace game {
 
@@ -419,6 +420,8 @@ void BuildCanvas(platform::Runtime& rt, GameManager& game, GameController& books
   PanelSettings* popup = CreatePanelSettings(rt, canvasObject);
   popup->panelGame = panel;
   panel->panelSetting = &popup->Owner();
+  // Over the pop-up: the home-loading panel its Exit shows.
+  popup->panelLoadHome = CreateHomeLoadingPanel(rt, canvasObject);
 }
 
 // The category title that flashes over a tab when its page opens: an accent pill the size
