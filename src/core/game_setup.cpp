@@ -1,7 +1,6 @@
 #include "core/game_setup.h"
 
 #include "core/layers.h"
-#include "core/root_manager.h"
 #include "equipment/armor_lineup_scene.h"
 #include "equipment/armor_templates.h"
 #include "equipment/melee_templates.h"
@@ -14,20 +13,9 @@
 #include "sandbox/map_preview_scene.h"
 #include "sandbox/maps.h"
 #include "sandbox/templates.h"
+#include "screens/screen_scenes.h"
 
 namespace game {
-
-namespace {
-
-void BuildSplash(platform::Runtime& rt) {
-  // Until the splash and home screens arrive, the splash scene holds the switchboard and
-  // goes straight on to the arena.
-  CreateRootManager(rt);
-  rt.CreateObject("Splash");
-  rt.LoadScene(kGameplayScene);
-}
-
-}  // namespace
 
 void RegisterGame(platform::Runtime& runtime) {
   RegisterLayers(runtime);
@@ -42,7 +30,7 @@ void RegisterGame(platform::Runtime& runtime) {
   RegisterMapTemplates(runtime);
   RegisterGameplayScene(runtime);
   RegisterMapPreviewScenes(runtime);
-  if (!runtime.HasScene(kFirstScene)) runtime.RegisterScene(kFirstScene, BuildSplash);
+  RegisterScreens(runtime);
 }
 
 }  // namespace game

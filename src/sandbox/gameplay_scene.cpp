@@ -33,6 +33,7 @@
 #include "sandbox/tutorial_hints.h"
 #include "screens/backdrop.h"
 #include "screens/ui_meage.h"
+#include "screens/loading_panels.h"
 
 namespace game {
 
@@ -422,6 +423,8 @@ void BuildCanvas(platform::Runtime& rt, GameManager& game, GameController& books
   PanelSettings* popup = CreatePanelSettings(rt, canvasObject);
   popup->panelGame = panel;
   panel->panelSetting = &popup->Owner();
+  // Over the pop-up: the home-loading panel its Exit shows.
+  popup->panelLoadHome = CreateHomeLoadingPanel(rt, canvasObject);
 }
 
 // The category title that flashes over a tab when its page opens: an accent pill the size

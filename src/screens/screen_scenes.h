@@ -1,0 +1,29 @@
+// The two screen scenes that lead into play:
+//  - "splash", the scene the app opens with: the persistent managers (RootManager,
+//    AdsManager, AOAManager, HandleAnalytics) and the splash picture with the title and a
+//    spinner; its PanelLoadingMain loads the home scene 4 s after it starts.
+//  - "home": the home panel (PanelHome: the Sandbox and Campaign tabs, the six map buttons
+//    "BtnMap0".."BtnMap5" each with its highlight, the campaign level-list frame, "BtnPlay")
+//    and, outside it, the loading panel whose bar loads the gameplay scene.
+#pragma once
+
+namespace platform {
+class Runtime;
+}
+
+namespace game {
+
+inline constexpr const char* kSplashScene = "splash";
+inline constexpr const char* kHomeScene = "home";
+
+// Registers the splash and home scenes and the level marker template.
+void RegisterScreens(platform::Runtime& runtime);
+
+// The builders, for tests and tools that want a scene without a scene load.
+void BuildSplashScene(platform::Runtime& runtime);
+void BuildHomeScene(platform::Runtime& runtime);
+
+// The marker the home screen puts over the chosen campaign level's button.
+inline constexpr const char* kLevelMarkerTemplate = "SelectLevel";
+
+}  // namespace game
