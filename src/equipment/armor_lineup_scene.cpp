@@ -14,6 +14,7 @@
 #include "platform/physics/rigid_body.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/render/texture.h"
+#include "platform/scene/component.h"
 #include "platform/scene/object.h"
 #include "platform/scene/runtime.h"
 
@@ -112,12 +113,14 @@ platform::Object* PartOf(platform::Object& fighter, BodyPart part) {
 // Puts one piece on the way the fighter does: at the part's position plus the offset, with
 // the part's rotation, then parented to the part keeping that pose.
 void PutOn(platform::Runtime& rt, platform::Object& fighter, const std::string& piece, BodyPart part, float x,
-           float y) {
+           float y, bool faceRight) {
   platform::Object* body = PartOf(fighter, part);
   if (body == nullptr) return;
   const Vec3 at = body->GetTransform().Position() + Vec3(x, y, 0);
   platform::Object* made = rt.Instantiate(piece, at, body->GetTransform().Rotation());
-  if (made != nullptr) made->SetParent(body, true);
+  if (made == nullptr) return;
+  made->GetTransform().SetLocalScale({faceRight ? 1.0f : -1.0f, 1.0f, 1.0f});
+  made->SetParent(body, true);
 }
 
 // The held shield as it stands in the guard pose: upright in front of the body at the
@@ -133,6 +136,28 @@ void HoldShield(platform::Runtime& rt, platform::Object& fighter, const std::str
   platform::Object* made = rt.Instantiate(shield, at, platform::RotationZ(0.0f));
   if (made != nullptr) made->SetParent(forearm, true);
 }
+
+// Puts a set on a fighter of the Right side after its set-up turned it to face left: the
+// pieces mirrored, their x offsets mirrored with them (the two the fighter keeps for both
+// facings, the Roman helmet's and the Iron left shin's, stay as they are).
+class DressAfterSetUp : public platform::Component {
+ public:
+  const SetPlacement* set = nullptr;
+  void Start() override { Invoke(&DressAfterSetUp::Dress, kDelay); }
+
+ private:
+  static constexpr float kDelay = 0.1f;  // seconds, after the fighter's own set-up
+  void Dress() {
+    if (set == nullptr) return;
+    const std::string name(set->set);
+    for (std::size_t i = 0; i < set->count; ++i) {
+      const Placement& p = set->pieces[i];
+      const bool sameBothWays = (name == "Roman" && p.part == BodyPart::Head) ||
+                                (name == "Iron" && p.part == BodyPart::LowerLegLeft);
+      PutOn(Owner().GetRuntime(), Owner(), name + "_" + p.suffix, p.part, sameBothWays ? p.x : -p.x, p.y, false);
+    }
+  }
+};
 
 void AddShelf(platform::Runtime& rt, float top) {
   platform::Object* shelf = rt.CreateObject("Shelf");
@@ -151,14 +176,20 @@ void BuildLineup(platform::Runtime& rt) {
   AddShelf(rt, kUpperFloorTop);
   const std::string fighter = FighterTemplateName(FighterKind::Ragdoll, true);
 
+  // Every other set on a Right fighter, which faces left once its set-up has run.
   int slot = 0;
   for (const SetPlacement& set : kSets) {
+    const bool left = slot % 2 == 0;
     const float x = (static_cast<float>(slot++) - 5.0f) * kFighterSpacing;
-    platform::Object* root = rt.Instantiate(fighter, {x, kUpperFloorTop, 0});
+    platform::Object* root = rt.Instantiate(FighterTemplateName(FighterKind::Ragdoll, left), {x, kUpperFloorTop, 0});
     if (root == nullptr) continue;
+    if (!left) {
+      root->Add<DressAfterSetUp>()->set = &set;
+      continue;
+    }
     for (std::size_t i = 0; i < set.count; ++i) {
       const Placement& p = set.pieces[i];
-      PutOn(rt, *root, std::string(set.set) + "_" + p.suffix, p.part, p.x, p.y);
+      PutOn(rt, *root, std::string(set.set) + "_" + p.suffix, p.part, p.x, p.y, true);
     }
   }
 
@@ -169,18 +200,18 @@ void BuildLineup(platform::Runtime& rt) {
     if (root != nullptr) HoldShield(rt, *root, item.substr(0, item.size() - 2));
   }
 
-  // The placed items as they lie, each held still where it was put (the Right side's, so
-  // the Left fighters above do not walk to them).
+  // The placed items as they lie, each held still where it was put.
   float x = -1.8f;
   auto lay = [&](const std::string& name, float lift) {
     platform::Object* obj = rt.Instantiate(name, {x, kLowerFloorTop + lift, 0});
     x += kItemSpacing;
     if (obj == nullptr) return;
     if (auto* rb = obj->Get<platform::RigidBody>()) rb->SetType(platform::BodyType::Static);
+    obj->SetTag("Untagged");  // only to look at: no fighter walks to it
   };
-  for (int s = 0; s < kItemTypeArmorCount; ++s) lay(ArmorItemName(static_cast<ItemTypeArmor>(s), false), 0.02f);
+  for (int s = 0; s < kItemTypeArmorCount; ++s) lay(ArmorItemName(static_cast<ItemTypeArmor>(s), true), 0.02f);
   x += 0.6f;
-  for (int k = 0; k < kItemTypeShieldCount; ++k) lay(ShieldItemName(static_cast<ItemTypeShield>(k), false), kShieldLift);
+  for (int k = 0; k < kItemTypeShieldCount; ++k) lay(ShieldItemName(static_cast<ItemTypeShield>(k), true), kShieldLift);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // "armor-lineup": a row of fighters, each wearing one armor set put on at the set's
-// placement offsets, and below it six fighters holding the six shields in the guard pose,
-// beside every placed armor and shield item as it lies in the arena; for looking at the art.
+// placement offsets (every other one a Right fighter facing left, its pieces mirrored), and
+// below it six fighters with the six shields where the guard pose holds them, beside every
+// placed armor and shield item as it lies in the arena; for looking at the art.
 #pragma once
 
 namespace platform {

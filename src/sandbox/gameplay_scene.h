@@ -6,6 +6,9 @@
 // bottom Reset, Settings, the remove buttons around the side counts and Battle, the coins
 // in campaign mode, the win panels, the side-full and not-enough-coins notices and the name
 // pop-up anchor. Item buttons are named by their handler ("Stab_Knife"), tabs "Tab<caption>". The stage (the chosen map, or the campaign level) comes from SpawnManager.
+// Behind the world, the background canvas: the map's sky as an interface image, which the
+// background chooser (BGManager) makes scroll on the rooftop map and the last five levels.
+// The gameplay canvas fits the screen's shape at its start (UIMeage).
 //
 // Started straight from the command line (--scene gameplay) it first makes the switchboard
 // the splash scene would have made, so the mode and the map are read as in a normal play.

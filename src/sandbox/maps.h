@@ -9,7 +9,9 @@
 //     removed;
 //   - its look: a sky, distant layers and the ground strip, our own SVG pictures under
 //     assets/sprites/maps/, drawn on the arena's sorting layer at orders below zero, so the
-//     fighters, items and effects always draw over them.
+//     fighters, items and effects always draw over them. In the gameplay scene the sky is
+//     handed to the scene's background image behind the world instead (cut to the camera's
+//     view), where the rooftop's night sky may scroll.
 #pragma once
 
 #include <span>

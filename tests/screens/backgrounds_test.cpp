@@ -37,7 +37,7 @@ class Backgrounds : public testing_support::RuntimeTest {
  protected:
   Backgrounds() {
     InstallEngine();
-    root = game::CreateRootManager(rt())->Get<game::RootManager>();
+    game::CreateRootManager(rt());
     platform::Object* picture = platform::CreateUiObject(rt(), "BG", nullptr);
     image = picture->Add<platform::Image>();
     image->material = sceneMaterial;
@@ -47,7 +47,7 @@ class Backgrounds : public testing_support::RuntimeTest {
   // The chooser of a gameplay scene that loads with these stored values; it decides at its
   // first update.
   BGManager* Load(Mode mode, int mapIndex, int levelIndex) {
-    root->isCampaigns = mode == Mode::Campaign;
+    if (auto* root = game::RootManager::Instance()) root->isCampaigns = mode == Mode::Campaign;
     game::GameData::SetMapIndex(mapIndex);
     game::GameData::SetLevelCurrent(levelIndex);
     chooser = rt().CreateObject("BGManager")->Add<BGManager>();
@@ -60,7 +60,6 @@ class Backgrounds : public testing_support::RuntimeTest {
   [[nodiscard]] bool Scrolling() const { return image->material == scrolling && loop->Enabled(); }
   [[nodiscard]] bool Still() const { return !loop->Enabled(); }
 
-  game::RootManager* root = nullptr;
   platform::Image* image = nullptr;
   BGLoop* loop = nullptr;
   BGManager* chooser = nullptr;
@@ -103,7 +102,7 @@ INSTANTIATE_TEST_SUITE_P(ByModeAndIndex, BackgroundChoice,
                                          ChoiceCase{Mode::Campaign, 3, 0, false}));
 
 TEST_F(Backgrounds, WithoutTheSwitchboardNothingChanges) {
-  rt().Destroy(&root->Owner());
+  rt().Destroy(&game::RootManager::Instance()->Owner());
   Step();
   ASSERT_EQ(game::RootManager::Instance(), nullptr);
   Load(Mode::Sandbox, 3, 0);
