@@ -1,13 +1,14 @@
 #include "equipment/armor_lineup_scene.h"
 
-#include <array>
 #include <memory>
 #include <string>
 
 #include "core/body_part.h"
 #include "core/item_types.h"
 #include "core/layers.h"
+#include "core/data_armor.h"
 #include "equipment/armor_templates.h"
+#include "fighter/armor_sets.h"
 #include "fighter/plain_stage.h"
 #include "fighter/templates.h"
 #include "platform/physics/box_collider.h"
@@ -30,81 +31,6 @@ constexpr float kFighterSpacing = 3.7f;   // world units between fighters
 constexpr float kShieldFighterSpacing = 3.3f;
 constexpr float kItemSpacing = 1.4f;      // world units between lying items
 constexpr float kShieldLift = 1.75f;      // a standing shield's centre above the floor
-
-// One piece of a set on one body part, and its offset from the part's centre (world units,
-// facing right), as the fighter puts it on.
-struct Placement {
-  const char* suffix;  // catalogue piece name after "<Set>_"
-  BodyPart part;
-  float x, y;
-};
-using B = BodyPart;
-constexpr std::size_t kMaxPieces = 12;
-struct SetPlacement {
-  const char* set;
-  std::array<Placement, kMaxPieces> pieces;
-  std::size_t count;
-};
-
-// clang-format off
-const SetPlacement kSets[] = {
-    {"Military", {{{"Head", B::Head, 0, .2f}, {"Body1", B::Body1, 0, 0}, {"Body2", B::Body2, .1f, 0},
-                   {"Body3", B::Body3, 0, .25f}, {"Uphandleft", B::UpHandLeft, 0, .15f},
-                   {"UphandRight", B::UpHandRight, 0, .15f}, {"LowerHandLeft", B::LowerHandLeft, 0, -.6f},
-                   {"LowerHandRight", B::LowerHandRight, 0, -.6f}, {"Uplegleft", B::UpLegLeft, 0, 0},
-                   {"UplegRight", B::UpLegRight, 0, 0}, {"Lowerlegleft", B::LowerLegLeft, 0, -.8f},
-                   {"LowerlegRight", B::LowerLegRight, 0, -.8f}}}, 12},
-    {"Iron", {{{"Head", B::Head, 0, .5f}, {"Body1", B::Body1, 0, 0}, {"Body2", B::Body2, 0, 0},
-               {"Body3", B::Body3, 0, 0}, {"Lowerlegleft", B::LowerLegLeft, .1f, 0},
-               {"LowerlegRight", B::LowerLegRight, 0, 0}}}, 6},
-    {"Leather", {{{"Head", B::Head, 0, .2f}, {"Body1", B::Body1, 0, 0}, {"Body2", B::Body2, 0, 0},
-                  {"Body3", B::Body3, 0, 0}, {"Uphandleft", B::UpHandLeft, 0, .6f},
-                  {"UphandRight", B::UpHandRight, 0, .6f}, {"Lowerlegleft", B::LowerLegLeft, 0, 0},
-                  {"LowerlegRight", B::LowerLegRight, 0, 0}}}, 8},
-    {"Samurai", {{{"Head", B::Head, 0, .5f}, {"Body1", B::Body1, 0, 0}, {"Body2", B::Body2, 0, 0},
-                  {"Body3", B::Body3, 0, 0}, {"Uphandleft", B::UpHandLeft, 0, .6f},
-                  {"UphandRight", B::UpHandRight, 0, .6f}, {"Uplegleft", B::UpLegLeft, 0, 0},
-                  {"UplegRight", B::UpLegRight, 0, 0}, {"Lowerlegleft", B::LowerLegLeft, 0, 0},
-                  {"LowerlegRight", B::LowerLegRight, 0, 0}}}, 10},
-    {"Roman", {{{"Head", B::Head, .2f, 1}, {"Body1", B::Body1, 0, 0}, {"Body2", B::Body2, 0, 0},
-                {"Body3", B::Body3, 0, 0}, {"Uphandleft", B::UpHandLeft, 0, .6f},
-                {"Lowerlegleft", B::LowerLegLeft, 0, 0}, {"LowerlegRight", B::LowerLegRight, 0, 0}}}, 7},
-    {"Persiden", {{{"Head", B::Head, 0, .2f}, {"Body1", B::Body1, 0, 0}, {"Body2", B::Body2, 0, 0},
-                   {"Body3", B::Body3, 0, 0}, {"Uphandleft", B::UpHandLeft, 0, .15f},
-                   {"UphandRight", B::UpHandRight, 0, .15f}, {"LowerHandLeft", B::LowerHandLeft, 0, -.4f},
-                   {"LowerHandRight", B::LowerHandRight, 0, -.4f}, {"Uplegleft", B::UpLegLeft, 0, 0},
-                   {"UplegRight", B::UpLegRight, 0, 0}, {"Lowerlegleft", B::LowerLegLeft, 0, -.8f},
-                   {"LowerlegRight", B::LowerLegRight, 0, -.8f}}}, 12},
-    {"Star", {{{"Head", B::Head, 0, .2f}, {"Body1", B::Body1, 0, 0}, {"Body2", B::Body2, 0, 0},
-               {"Body3", B::Body3, 0, 0}, {"Uphandleft", B::UpHandLeft, 0, .6f},
-               {"UphandRight", B::UpHandRight, 0, .6f}, {"LowerHandLeft", B::LowerHandLeft, 0, 0},
-               {"LowerHandRight", B::LowerHandRight, 0, 0}, {"Uplegleft", B::UpLegLeft, 0, -.2f},
-               {"UplegRight", B::UpLegRight, 0, -.2f}, {"Lowerlegleft", B::LowerLegLeft, 0, -.8f},
-               {"LowerlegRight", B::LowerLegRight, 0, -.8f}}}, 12},
-    {"China", {{{"Head", B::Head, -.4f, .4f}, {"Body1", B::Body1, 0, 0}, {"Body2", B::Body2, 0, 0},
-                {"Body3", B::Body3, -.4f, .1f}, {"Uphandleft", B::UpHandLeft, 0, .6f},
-                {"UphandRight", B::UpHandRight, 0, .6f}, {"LowerHandLeft", B::LowerHandLeft, 0, -.2f},
-                {"LowerHandRight", B::LowerHandRight, 0, -.2f}, {"Lowerlegleft", B::LowerLegLeft, 0, 0},
-                {"LowerlegRight", B::LowerLegRight, 0, 0}}}, 10},
-    {"Tarn", {{{"Head", B::Head, 0, .8f}, {"Body1", B::Body1, 0, 0}, {"Body2", B::Body2, 0, 0},
-               {"Body3", B::Body3, 0, 0}, {"Uphandleft", B::UpHandLeft, 0, 0},
-               {"UphandRight", B::UpHandRight, 0, 0}, {"LowerHandLeft", B::LowerHandLeft, 0, -.2f},
-               {"LowerHandRight", B::LowerHandRight, 0, -.2f}, {"Lowerlegleft", B::LowerLegLeft, 0, 0},
-               {"LowerlegRight", B::LowerLegRight, 0, 0}}}, 10},
-    {"WW", {{{"Head", B::Head, 0, .2f}, {"Body1", B::Body1, 0, 0}, {"Body2", B::Body2, 0, 0},
-             {"Body3", B::Body3, 0, 0}, {"Uphandleft", B::UpHandLeft, 0, 0},
-             {"UphandRight", B::UpHandRight, 0, 0}, {"LowerHandLeft", B::LowerHandLeft, 0, .3f},
-             {"LowerHandRight", B::LowerHandRight, 0, .3f}, {"Uplegleft", B::UpLegLeft, 0, -.3f},
-             {"UplegRight", B::UpLegRight, 0, -.3f}, {"Lowerlegleft", B::LowerLegLeft, 0, .4f},
-             {"LowerlegRight", B::LowerLegRight, 0, .4f}}}, 12},
-    {"Suit", {{{"Head", B::Head, 0, 0}, {"Body1", B::Body1, 0, 0}, {"Body2", B::Body2, 0, 0},
-               {"Body3", B::Body3, 0, 0}, {"Uphandleft", B::UpHandLeft, 0, 0},
-               {"UphandRight", B::UpHandRight, 0, 0}, {"LowerHandLeft", B::LowerHandLeft, 0, .4f},
-               {"LowerHandRight", B::LowerHandRight, 0, .4f}, {"Uplegleft", B::UpLegLeft, 0, 0},
-               {"UplegRight", B::UpLegRight, 0, 0}, {"Lowerlegleft", B::LowerLegLeft, 0, 0},
-               {"LowerlegRight", B::LowerLegRight, 0, 0}}}, 12},
-};
-// clang-format on
 
 platform::Object* PartOf(platform::Object& fighter, BodyPart part) {
   return fighter.FindChild(std::string(PieceNameOf(static_cast<FighterPiece>(part))));
@@ -137,25 +63,27 @@ void HoldShield(platform::Runtime& rt, platform::Object& fighter, const std::str
   if (made != nullptr) made->SetParent(forearm, true);
 }
 
-// Puts a set on a fighter of the Right side after its set-up turned it to face left: the
-// pieces mirrored, their x offsets mirrored with them (the two the fighter keeps for both
-// facings, the Roman helmet's and the Iron left shin's, stay as they are).
+// Puts every piece of `set` on the way the fighter's own take-up does, from its table.
+void PutOnSet(platform::Runtime& rt, platform::Object& fighter, const ArmorSet& set, bool faceRight) {
+  static const DataArmor catalogue = DataArmor::Catalogue();
+  for (std::size_t i = 0; i < kArmorWearOrder.size(); ++i) {
+    const ArmorPiece& piece = set.pieces[i];
+    if (piece.piece == nullptr) continue;
+    PutOn(rt, fighter, (catalogue.data.*piece.piece).Name(), kArmorWearOrder[i], piece.X(faceRight), piece.y,
+          faceRight);
+  }
+}
+
+// Puts a set on a fighter of the Right side after its set-up turned it to face left.
 class DressAfterSetUp : public platform::Component {
  public:
-  const SetPlacement* set = nullptr;
+  const ArmorSet* set = nullptr;
   void Start() override { Invoke(&DressAfterSetUp::Dress, kDelay); }
 
  private:
   static constexpr float kDelay = 0.1f;  // seconds, after the fighter's own set-up
   void Dress() {
-    if (set == nullptr) return;
-    const std::string name(set->set);
-    for (std::size_t i = 0; i < set->count; ++i) {
-      const Placement& p = set->pieces[i];
-      const bool sameBothWays = (name == "Roman" && p.part == BodyPart::Head) ||
-                                (name == "Iron" && p.part == BodyPart::LowerLegLeft);
-      PutOn(Owner().GetRuntime(), Owner(), name + "_" + p.suffix, p.part, sameBothWays ? p.x : -p.x, p.y, false);
-    }
+    if (set != nullptr) PutOnSet(Owner().GetRuntime(), Owner(), *set, false);
   }
 };
 
@@ -178,18 +106,16 @@ void BuildLineup(platform::Runtime& rt) {
 
   // Every other set on a Right fighter, which faces left once its set-up has run.
   int slot = 0;
-  for (const SetPlacement& set : kSets) {
+  for (int k = 0; k < kItemTypeArmorCount; ++k) {
+    const ArmorSet* set = ArmorSetOf(static_cast<ItemTypeArmor>(k));
     const bool left = slot % 2 == 0;
     const float x = (static_cast<float>(slot++) - 5.0f) * kFighterSpacing;
     platform::Object* root = rt.Instantiate(FighterTemplateName(FighterKind::Ragdoll, left), {x, kUpperFloorTop, 0});
-    if (root == nullptr) continue;
-    if (!left) {
-      root->Add<DressAfterSetUp>()->set = &set;
-      continue;
-    }
-    for (std::size_t i = 0; i < set.count; ++i) {
-      const Placement& p = set.pieces[i];
-      PutOn(rt, *root, std::string(set.set) + "_" + p.suffix, p.part, p.x, p.y, true);
+    if (root == nullptr || set == nullptr) continue;
+    if (left) {
+      PutOnSet(rt, *root, *set, true);
+    } else {
+      root->Add<DressAfterSetUp>()->set = set;
     }
   }
 
