@@ -121,5 +121,4 @@ expect_screen settings settings_shows
 click "${exit_home[@]}"
 wait_scene home 2
 expect_screen home_again home_shows
-grep -q "map index 2\|map3" "$work/log.txt" || true
 echo "screens flow ok"
