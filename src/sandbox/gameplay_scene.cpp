@@ -32,8 +32,8 @@
 #include "sandbox/touch_lr.h"
 #include "sandbox/tutorial_hints.h"
 #include "screens/backdrop.h"
-#include "screens/ui_meage.h"
 #include "screens/loading_panels.h"
+#include "screens/ui_meage.h"
 
 namespace game {
 

@@ -11,6 +11,7 @@
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
 #include "sandbox/panel_art.h"
+#include "screens/ui_meage.h"
 
 namespace game::screens_ui {
 
@@ -30,6 +31,7 @@ Object* MakeScreenCanvas(platform::Runtime& rt, const std::string& name) {
   auto* canvas = o->Add<platform::Canvas>();
   canvas->referenceResolution = kReference;
   canvas->SetMatchWidthOrHeight(kMatch);
+  FitToScreen(*o);  // the scene's camera exists by now
   return o;
 }
 
