@@ -109,7 +109,7 @@ struct HomeLook {
   float tabTop = 262.0f;          // tabs' upper edge below the screen's
   float tabGap = 30.0f;
   int tabFont = 44;
-  Vec2 panelSize{1500.0f, 480.0f};
+  Vec2 panelSize{1300.0f, 480.0f};  // leaves the two corner fighters of the backdrop clear
   float panelY = -80.0f;          // panel centre from the screen's centre
   Vec2 mapSize{352.0f, 198.0f};   // a map button, 16:9 like the thumbnails
   Vec2 mapGap{80.0f, 40.0f};
@@ -117,7 +117,7 @@ struct HomeLook {
   float nameBandHeight = 46.0f;
   int mapFont = 30;
   int radius = 22;
-  Vec2 listSize{1400.0f, 350.0f};
+  Vec2 listSize{1220.0f, 350.0f};
   int listTitleFont = 44;
   Vec2 playSize{420.0f, 130.0f};
   float playBottom = 50.0f;
