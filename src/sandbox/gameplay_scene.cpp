@@ -33,6 +33,7 @@
 #include "sandbox/tutorial_hints.h"
 #include "screens/backdrop.h"
 #include "screens/loading_panels.h"
+#include "screens/screen_widgets.h"
 #include "screens/ui_meage.h"
 
 namespace game {
@@ -129,50 +130,19 @@ std::size_t PanelPageOf(ItemPage page) {
   return PanelGameplay::kPagePeople;
 }
 
-// An element anchored at `anchor` of its parent (0..1 each way), its pivot there too,
-// `offset` canvas units from it.
-Object* Element(platform::Runtime& rt, const std::string& name, Object* parent, Vec2 anchor, Vec2 offset, Vec2 size) {
-  Object* o = platform::CreateUiObject(rt, name, parent);
-  auto* rect = o->Get<platform::RectTransform>();
-  rect->anchorMin = rect->anchorMax = rect->pivot = anchor;
-  rect->anchoredPosition = offset;
-  rect->sizeDelta = size;
-  return o;
-}
+// The interface's building blocks are the screens' own (screens/screen_widgets.h).
+using screens_ui::Element;
+using screens_ui::Label;
+using screens_ui::RoundFill;
 
 platform::Image* Fill(Object* o, const Color& color, bool catchesPointer = true) {
-  auto* image = o->Add<platform::Image>();
-  image->color = color;
-  image->raycastTarget = catchesPointer;
-  return image;
-}
-
-// A rounded fill the size of the element.
-platform::Image* RoundFill(Object* o, PanelArt& art, const Color& color, int radius, bool catchesPointer = true) {
-  platform::Image* image = Fill(o, color, catchesPointer);
-  const Vec2 size = o->Get<platform::RectTransform>()->sizeDelta;
-  image->sprite = art.Rounded(static_cast<int>(size.x), static_cast<int>(size.y), radius);
-  return image;
-}
-
-platform::Text* Label(platform::Runtime& rt, Object* parent, const std::string& text, int size, const Color& color) {
-  Object* o = platform::CreateUiObject(rt, "Text", parent);
-  o->Get<platform::RectTransform>()->Stretch();
-  auto* label = o->Add<platform::Text>();
-  label->SetText(text);
-  label->fontSize = size;
-  label->color = color;
-  label->wrap = false;
-  return label;
+  return screens_ui::Picture(o, nullptr, color, catchesPointer);
 }
 
 platform::Button* MakeButton(platform::Runtime& rt, PanelArt& art, const std::string& name, Object* parent,
                              Vec2 anchor, Vec2 offset, Vec2 size, const Color& color, const std::string& caption,
                              int font, const Look& look) {
-  Object* o = Element(rt, name, parent, anchor, offset, size);
-  RoundFill(o, art, color, look.radius);
-  Label(rt, o, caption, font, look.text);
-  return o->Add<platform::Button>();
+  return screens_ui::RoundedButton(rt, art, name, parent, anchor, offset, size, color, caption, font, look.radius);
 }
 
 // A hidden banner with one line of text. Notices carry PanelLimitHuman, hide themselves and
