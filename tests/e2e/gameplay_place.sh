@@ -8,29 +8,10 @@ set -euo pipefail
 
 exe="$1"
 
-if [ "${GAMEPLAY_PLACE_INNER:-}" != 1 ]; then
-  export GAMEPLAY_PLACE_INNER=1 SDL_AUDIODRIVER=dummy SDL_RENDER_DRIVER=software
-  exec timeout 150 xvfb-run -a -s "-screen 0 1280x720x24" bash "$0" "$exe"
-fi
-
-work="$(mktemp -d)"
-game_pid=""
-cleanup() {
-  if [ -n "$game_pid" ]; then kill "$game_pid" 2>/dev/null || true; wait "$game_pid" 2>/dev/null || true; fi
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-mkdir -p "$work/data"
-app="com.limbclash.game"
-cat >"$work/data/prefs.json" <<JSON
-{"ints": {"tutorial|player.tutorial|$app": 1, "remove_ads|player.remove_ads|$app": 1,
-          "text_new|player.text_new|$app": 1},
- "floats": {}, "strings": {}}
-JSON
-
-"$exe" --scene gameplay --size 1280x720 --frames 0 --seed 7 --data-dir "$work/data" >"$work/log.txt" 2>&1 &
-game_pid=$!
+source "$(dirname "$0")/window_session.bash"
+session_in_xvfb 150 "$0" "$exe"
+session_prepare
+session_start --scene gameplay
 
 # Ready when the scene says so (or give up after 60 s).
 for _ in $(seq 1 600); do
@@ -40,26 +21,7 @@ for _ in $(seq 1 600); do
 done
 grep -q "scene loaded: gameplay" "$work/log.txt" || { echo "no scene load line:"; cat "$work/log.txt"; exit 1; }
 
-window=""
-for _ in $(seq 1 100); do
-  window="$(xdotool search --pid "$game_pid" 2>/dev/null | head -n1 || true)"
-  [ -n "$window" ] && break
-  sleep 0.1
-done
-[ -n "$window" ] || { echo "no game window"; exit 1; }
-# Screen pixels of the window's corner, so clicks land at window coordinates.
-eval "$(xdotool getwindowgeometry --shell "$window")"
-origin_x="$X" origin_y="$Y"
-
-# A click at window pixel (x, y): press, a short hold, release.
-click() {
-  xdotool mousemove $((origin_x + $1)) $((origin_y + $2))
-  sleep 0.1
-  xdotool mousedown 1
-  sleep 0.1
-  xdotool mouseup 1
-  sleep 0.2
-}
+session_find_window
 shoot() { import -window root "$1"; }
 
 # Where things sit at 1280 x 720 (the layout is 1920 x 1080 scaled by 2/3; the arena shows

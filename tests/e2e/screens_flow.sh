@@ -7,29 +7,10 @@ set -euo pipefail
 
 exe="$1"
 
-if [ "${SCREENS_FLOW_INNER:-}" != 1 ]; then
-  export SCREENS_FLOW_INNER=1 SDL_AUDIODRIVER=dummy SDL_RENDER_DRIVER=software
-  exec timeout 90 xvfb-run -a -s "-screen 0 1280x720x24" bash "$0" "$exe"
-fi
-
-work="$(mktemp -d)"
-game_pid=""
-cleanup() {
-  if [ -n "$game_pid" ]; then kill "$game_pid" 2>/dev/null || true; wait "$game_pid" 2>/dev/null || true; fi
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-mkdir -p "$work/data"
-app="com.limbclash.game"
-cat >"$work/data/prefs.json" <<JSON
-{"ints": {"tutorial|player.tutorial|$app": 1, "remove_ads|player.remove_ads|$app": 1,
-          "text_new|player.text_new|$app": 1},
- "floats": {}, "strings": {}}
-JSON
-
-"$exe" --size 1280x720 --frames 0 --seed 7 --data-dir "$work/data" >"$work/log.txt" 2>&1 &
-game_pid=$!
+source "$(dirname "$0")/window_session.bash"
+session_in_xvfb 90 "$0" "$exe"
+session_prepare
+session_start
 
 fail() { echo "$1"; cp "$work/shot.png" /tmp/screens_flow_failed.png 2>/dev/null || true; cat "$work/log.txt"; exit 1; }
 
@@ -45,25 +26,7 @@ wait_scene() {
 }
 
 wait_scene splash
-window=""
-for _ in $(seq 1 100); do
-  window="$(xdotool search --pid "$game_pid" 2>/dev/null | head -n1 || true)"
-  [ -n "$window" ] && break
-  sleep 0.1
-done
-[ -n "$window" ] || fail "no game window"
-eval "$(xdotool getwindowgeometry --shell "$window")"
-origin_x="$X" origin_y="$Y"
-
-# A click at window pixel (x, y): press, a short hold, release.
-click() {
-  xdotool mousemove $((origin_x + $1)) $((origin_y + $2))
-  sleep 0.1
-  xdotool mousedown 1
-  sleep 0.1
-  xdotool mouseup 1
-  sleep 0.1
-}
+session_find_window
 
 # Whether window pixel (x, y) of the last shot is within 40 of colour RRGGBB.
 near() {
