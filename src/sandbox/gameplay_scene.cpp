@@ -254,6 +254,9 @@ Object* Page(platform::Runtime& rt, PanelArt& art, GameManager& game, GameContro
   const float top = look.margin + look.tabSize.y + look.margin * 0.75f;
   const Vec2 viewSize{look.catalogueSize.x - 2 * look.margin, look.itemSize.y};
   Object* view = Element(rt, std::string("Page") + std::to_string(page), catalogue, {0, 1}, {look.margin, -top}, viewSize);
+  // A clear backing over the whole row, so a drag that starts in a gap between two buttons
+  // moves the row too (the wheel as well).
+  Fill(view, Color{0, 0, 0, 0});
   auto* scroll = view->Add<platform::ScrollList>();
   scroll->vertical = false;
   scroll->horizontal = true;
