@@ -202,19 +202,18 @@ class ArmorPlacementTest : public GameplayTest {
   }
 };
 
-TEST_F(ArmorPlacementTest, EveryArmorAndShieldButtonDressesALeftFighter) {
+class EverySideArmorPlacementTest : public ArmorPlacementTest, public ::testing::WithParamInterface<Side> {};
+
+TEST_P(EverySideArmorPlacementTest, EveryArmorAndShieldButtonDressesAFighterOfTheSide) {
   const std::vector<const game::ItemRow*> rows = EquipmentRows();
   ASSERT_EQ(rows.size(), static_cast<std::size_t>(game::kItemTypeArmorCount + game::kItemTypeShieldCount));
-  for (const game::ItemRow* row : rows) PlayOne(*row, Side::Left);
+  for (const game::ItemRow* row : rows) PlayOne(*row, GetParam());
 }
 
-// The Right side mirrors the Left; a few sets and shields on it are enough to show that.
-TEST_F(ArmorPlacementTest, ArmorAndShieldButtonsDressARightFighter) {
-  using game::ItemId;
-  const ItemId items[] = {ItemId::Armor_Miliki, ItemId::Armor_Star, ItemId::Armor_China, ItemId::Shield_Iron,
-                          ItemId::Shield_Wooden};
-  for (ItemId id : items) PlayOne(game::RowOf(id), Side::Right);
-}
+INSTANTIATE_TEST_SUITE_P(Sides, EverySideArmorPlacementTest, ::testing::Values(Side::Left, Side::Right),
+                         [](const ::testing::TestParamInfo<Side>& info) {
+                           return info.param == Side::Left ? std::string("Left") : std::string("Right");
+                         });
 
 }  // namespace
 }  // namespace sandbox_test
