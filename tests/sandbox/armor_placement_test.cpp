@@ -84,7 +84,7 @@ class ArmorPlacementTest : public GameplayTest {
 
   static float SideSign(Side side) { return side == Side::Left ? -1.0f : 1.0f; }
 
-  // A ragdoll tapped onto `side`, its button pressed again afterwards so nothing stays selected.
+  // A ragdoll tapped onto `side` (the next tab press clears the selection).
   CharacterController* PlaceFighter(Side side) {
     Click(ButtonNamed("TabFighters"));
     Click(ButtonNamed("Ragdoll_Xam"));
