@@ -185,6 +185,19 @@ platform::Text* CountBox(platform::Runtime& rt, PanelArt& art, Object* row, bool
   return Label(rt, box, "0", look.countFont, look.text);
 }
 
+// The largest font size, up to `largest`, at which `text` fits on one line `width` canvas
+// units wide: the longer item names ("Samurai Armor") would spill onto their neighbours.
+int FittingFontSize(const std::string& text, float width, int largest) {
+  // The label font's advance averages a little over half its size for item names.
+  constexpr float kAdvancePerSize = 0.56f;
+  constexpr int kSmallest = 14;
+  int letters = 0;
+  for (const char c : text) letters += (static_cast<unsigned char>(c) & 0xC0) != 0x80 ? 1 : 0;
+  if (letters == 0) return largest;
+  const int fits = static_cast<int>(width / (kAdvancePerSize * static_cast<float>(letters)));
+  return std::clamp(fits, kSmallest, largest);
+}
+
 // One item button: its picture in a well, its name under it; a press selects the item.
 platform::Button* ItemButton(platform::Runtime& rt, PanelArt& art, GameManager& game, Object* row, const ItemRow& item,
                              float x, const Look& look) {
@@ -207,7 +220,8 @@ platform::Button* ItemButton(platform::Runtime& rt, PanelArt& art, GameManager& 
   Fill(icon, tint, false)->sprite = picture;
   const std::string& name = game.dataText.text.*item.text;
   Object* caption = Element(rt, "Name", o, {0.5f, 0}, {0, 8}, {look.itemSize.x - 8, 44});
-  Label(rt, caption, name.empty() ? std::string(item.handler) : name, look.itemFont, look.text);
+  const std::string shown = name.empty() ? std::string(item.handler) : name;
+  Label(rt, caption, shown, FittingFontSize(shown, look.itemSize.x - 12, look.itemFont), look.text);
   auto* button = o->Add<platform::Button>();
   platform::Ref<GameManager> manager(&game);
   platform::Ref<Object> own(o);
@@ -224,6 +238,9 @@ Object* Page(platform::Runtime& rt, PanelArt& art, GameManager& game, GameContro
   const float top = look.margin + look.tabSize.y + look.margin * 0.75f;
   const Vec2 viewSize{look.catalogueSize.x - 2 * look.margin, look.itemSize.y};
   Object* view = Element(rt, std::string("Page") + std::to_string(page), catalogue, {0, 1}, {look.margin, -top}, viewSize);
+  // A clear backing over the whole row, so a drag that starts in a gap between two buttons
+  // moves the row too (the wheel as well).
+  Fill(view, Color{0, 0, 0, 0});
   auto* scroll = view->Add<platform::ScrollList>();
   scroll->vertical = false;
   scroll->horizontal = true;

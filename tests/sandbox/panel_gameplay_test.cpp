@@ -3,11 +3,13 @@
 // Reset rebuilding a campaign level.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <string>
 
 #include "core/game_data.h"
 #include "sandbox/maps.h"
+#include "platform/ui/scroll_list.h"
 #include "platform/ui/text.h"
 #include "sandbox/text_name_obj.h"
 #include "gameplay_fixture.h"
@@ -298,6 +300,32 @@ TEST_F(PanelTest, EndingTheTutorialInCampaignKeepsTheLockedCategoriesShut) {
     EXPECT_FALSE((*button)->Interactable());
   }
   EXPECT_TRUE(Shown(panel->lockEquid));
+}
+
+TEST_F(PanelTest, APageScrollsFromADragThatStartsBetweenTwoButtons) {
+  LoadGameplay();
+  Click(ButtonNamed("TabEquipment"));
+  platform::Object& first = ButtonNamed("Armor_Miliki");
+  platform::Object& second = ButtonNamed("Armor_Iron");
+  auto* scroll = first.Parent()->Parent()->Get<platform::ScrollList>();
+  ASSERT_NE(scroll, nullptr);
+  ASSERT_EQ(scroll->Offset().x, 0.0f);
+  platform::Vec2 a[4], b[4];
+  first.Get<platform::RectTransform>()->ScreenCorners(a);
+  second.Get<platform::RectTransform>()->ScreenCorners(b);
+  // The middle of the gap between the two buttons, dragged to the left.
+  const platform::Vec2 gap{(std::max(a[0].x, a[2].x) + std::min(b[0].x, b[2].x)) * 0.5f, (a[0].y + a[2].y) * 0.5f};
+  input().PressMouse(0, gap);
+  Step();
+  for (int i = 1; i <= 4; ++i) {
+    input().MoveMouse(gap - platform::Vec2(60.0f * static_cast<float>(i), 0.0f));
+    Step();
+  }
+  input().ReleaseMouse(0, gap - platform::Vec2(240.0f, 0.0f));
+  Step();
+  EXPECT_GT(scroll->Offset().x, 0.0f) << "the row moved along";
+  EXPECT_FALSE(manager->isArmor_Military) << "a drag selects nothing";
+  EXPECT_FALSE(manager->isArmor_Iron);
 }
 
 }  // namespace
