@@ -8,6 +8,7 @@
 #include "fighter/wound_paint.h"
 #include "platform/input/input.h"
 #include "platform/log.h"
+#include "platform/physics/hinge_joint.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/scene/object.h"
 #include "platform/scene/runtime.h"
@@ -88,7 +89,16 @@ void Blance::Update() {
   if (platform::Input::GetKeyDown(platform::Key::A)) Head_BamBo(0);
   if (!rb) return;
   const float fraction = std::min(1.0f, force * platform::Time::DeltaTime());
-  rb->MoveRotation(platform::LerpAngle(rb->Rotation(), targetRotation, fraction));
+  const float angle = platform::LerpAngle(rb->Rotation(), targetRotation, fraction);
+  // A part hanging from its hinge turns about the hinge (a forearm about its elbow). Turned
+  // about its own centre instead, the hinge would pull the part back toward where it hung
+  // and take most of every turn back with it, so a raised forearm never got up.
+  const platform::HingeJoint* hinge = Owner().Get<platform::HingeJoint>();
+  if (hinge && hinge->IsActiveAndEnabled() && (rb->Constraints() & platform::kFreezeRotation) == 0) {
+    rb->MoveRotation(angle, hinge->WorldAnchor());
+  } else {
+    rb->MoveRotation(angle);
+  }
 }
 
 // ---- Hits

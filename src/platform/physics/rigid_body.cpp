@@ -98,7 +98,21 @@ void RigidBody::AddImpulseAtPosition(Vec2 impulse, Vec2 worldPoint) {
   if (body_) body_->ApplyLinearImpulse(ToB2(impulse), ToB2(worldPoint), true);
 }
 
-void RigidBody::MoveRotation(float degrees) { pendingRotation_ = degrees * kDegToRad; }
+void RigidBody::MoveRotation(float degrees) {
+  pendingRotation_ = degrees * kDegToRad;
+  pendingPivot_.reset();
+}
+
+void RigidBody::MoveRotation(float degrees, Vec2 worldPivot) {
+  pendingRotation_ = degrees * kDegToRad;
+  // Kept on the body, so the turn is about the same material point even if the body moves
+  // before the step (and about the point given while it is not in the world yet).
+  if (body_) {
+    pendingPivot_ = FromB2(body_->GetLocalPoint(ToB2(worldPivot)));
+  } else {
+    pendingPivot_ = physics_detail::Unturn(worldPivot - GetTransform().Position2D(), Rotation() * kDegToRad);
+  }
+}
 
 Vec2 RigidBody::Position() const { return body_ ? FromB2(body_->GetPosition()) : GetTransform().Position2D(); }
 
@@ -306,9 +320,19 @@ void RigidBody::SyncFromTransform() {
   if (!stampValid_ || physics_detail::ChainStamp(Owner()) != stamp_) ReadTransform(true);
   if (pendingRotation_) {
     const float target = body_->GetAngle() + physics_detail::WrapRadians(*pendingRotation_ - body_->GetAngle());
-    body_->SetTransform(body_->GetPosition(), target);
+    b2Vec2 origin = body_->GetPosition();
+    if (pendingPivot_ && (constraints_ & kFreezePosition) == 0) {  // a pinned body turns in place
+      const b2Vec2 local = ToB2(*pendingPivot_);
+      origin = body_->GetWorldPoint(local) - b2Mul(b2Rot(target), local);
+    }
+    body_->SetTransform(origin, target);
+    // The turn stands for the body's rotation over this step: the spin it had gathered
+    // (gravity and joints pulling against an angle held by MoveRotation every frame) is
+    // dropped, or it would build up unseen and swing the body away from every new angle.
+    body_->SetAngularVelocity(0.0f);
     body_->SetAwake(true);
     pendingRotation_.reset();
+    pendingPivot_.reset();
   }
   // Child colliders moved against this body (a beam box refitted each update).
   for (Collider* c : colliders_) {
