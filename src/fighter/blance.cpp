@@ -90,12 +90,12 @@ void Blance::Update() {
   if (!rb) return;
   const float fraction = std::min(1.0f, force * platform::Time::DeltaTime());
   const float angle = platform::LerpAngle(rb->Rotation(), targetRotation, fraction);
-  // A part hanging from its hinge turns about the hinge (a forearm about its elbow). Turned
-  // about its own centre instead, the hinge would pull the part back toward where it hung
-  // and take most of every turn back with it, so a raised forearm never got up.
+  // A held pose (the shield's guard forearm) turns about the part's hinge and holds there.
+  // Turned about its own centre, the part would have its hinge pull it back toward where it
+  // hung, taking most of every turn with it, and gather unseen spin against the hold.
   const platform::HingeJoint* hinge = Owner().Get<platform::HingeJoint>();
-  if (hinge && hinge->IsActiveAndEnabled() && (rb->Constraints() & platform::kFreezeRotation) == 0) {
-    rb->MoveRotation(angle, hinge->WorldAnchor());
+  if (isHeldPose && hinge && hinge->IsActiveAndEnabled()) {
+    rb->HoldRotationAbout(angle, hinge->WorldAnchor());
   } else {
     rb->MoveRotation(angle);
   }

@@ -103,7 +103,7 @@ void RigidBody::MoveRotation(float degrees) {
   pendingPivot_.reset();
 }
 
-void RigidBody::MoveRotation(float degrees, Vec2 worldPivot) {
+void RigidBody::HoldRotationAbout(float degrees, Vec2 worldPivot) {
   pendingRotation_ = degrees * kDegToRad;
   // Kept on the body, so the turn is about the same material point even if the body moves
   // before the step (and about the point given while it is not in the world yet).
@@ -320,16 +320,24 @@ void RigidBody::SyncFromTransform() {
   if (!stampValid_ || physics_detail::ChainStamp(Owner()) != stamp_) ReadTransform(true);
   if (pendingRotation_) {
     const float target = body_->GetAngle() + physics_detail::WrapRadians(*pendingRotation_ - body_->GetAngle());
-    b2Vec2 origin = body_->GetPosition();
-    if (pendingPivot_ && (constraints_ & kFreezePosition) == 0) {  // a pinned body turns in place
+    if (!pendingPivot_) {
+      body_->SetTransform(body_->GetPosition(), target);
+    } else {
+      // A held turn: about the pivot (in place for a pinned body). It stands for the body's
+      // rotation over this step, so the spin the body gathered against the hold (gravity and
+      // joints pulling it away from the angle held every frame) is dropped, and with it the
+      // motion that spin gave it: the body goes on with the velocity of the pivot point.
+      // Kept, that hidden spin would build up frame after frame and swing the body away
+      // from every new angle.
       const b2Vec2 local = ToB2(*pendingPivot_);
-      origin = body_->GetWorldPoint(local) - b2Mul(b2Rot(target), local);
+      const bool pinned = (constraints_ & kFreezePosition) != 0;
+      const b2Vec2 pivot = pinned ? body_->GetPosition() : body_->GetWorldPoint(local);
+      const b2Vec2 origin = pinned ? body_->GetPosition() : pivot - b2Mul(b2Rot(target), local);
+      const b2Vec2 carried = body_->GetLinearVelocityFromWorldPoint(pivot);
+      body_->SetTransform(origin, target);
+      body_->SetAngularVelocity(0.0f);
+      body_->SetLinearVelocity(carried);
     }
-    body_->SetTransform(origin, target);
-    // The turn stands for the body's rotation over this step: the spin it had gathered
-    // (gravity and joints pulling against an angle held by MoveRotation every frame) is
-    // dropped, or it would build up unseen and swing the body away from every new angle.
-    body_->SetAngularVelocity(0.0f);
     body_->SetAwake(true);
     pendingRotation_.reset();
     pendingPivot_.reset();
