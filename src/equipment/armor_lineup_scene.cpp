@@ -29,7 +29,7 @@ constexpr float kViewHalfHeight = 13.0f;
 constexpr float kLowerFloorTop = -11.0f;  // shields and items
 constexpr float kUpperFloorTop = 1.0f;    // the armored row
 constexpr float kFighterSpacing = 3.7f;   // world units between fighters
-constexpr float kShieldFighterSpacing = 3.3f;
+constexpr float kShieldFighterSpacing = 3.1f;
 constexpr float kItemSpacing = 1.4f;      // world units between lying items
 constexpr float kShieldLift = 1.75f;      // a standing shield's centre above the floor
 
@@ -128,7 +128,7 @@ void BuildLineup(platform::Runtime& rt) {
   // The shield bearers: the first half Right fighters facing left, the rest Left fighters
   // facing right, so every shield has room in front of it.
   for (int k = 0; k < kItemTypeShieldCount; ++k) {
-    const float x = -21.0f + static_cast<float>(k) * kShieldFighterSpacing;
+    const float x = -19.6f + static_cast<float>(k) * kShieldFighterSpacing;
     const bool left = k >= kItemTypeShieldCount / 2;
     platform::Object* root = rt.Instantiate(FighterTemplateName(FighterKind::Ragdoll, left), {x, kLowerFloorTop, 0});
     if (root != nullptr) root->Add<TakeUpShieldAfterSetUp>()->kind = static_cast<ItemTypeShield>(k);
