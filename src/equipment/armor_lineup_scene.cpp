@@ -9,6 +9,7 @@
 #include "core/data_armor.h"
 #include "equipment/armor_templates.h"
 #include "fighter/armor_sets.h"
+#include "fighter/character_controller.h"
 #include "fighter/plain_stage.h"
 #include "fighter/templates.h"
 #include "platform/physics/box_collider.h"
@@ -28,7 +29,7 @@ constexpr float kViewHalfHeight = 13.0f;
 constexpr float kLowerFloorTop = -11.0f;  // shields and items
 constexpr float kUpperFloorTop = 1.0f;    // the armored row
 constexpr float kFighterSpacing = 3.7f;   // world units between fighters
-constexpr float kShieldFighterSpacing = 3.3f;
+constexpr float kShieldFighterSpacing = 3.1f;
 constexpr float kItemSpacing = 1.4f;      // world units between lying items
 constexpr float kShieldLift = 1.75f;      // a standing shield's centre above the floor
 
@@ -49,19 +50,24 @@ void PutOn(platform::Runtime& rt, platform::Object& fighter, const std::string& 
   made->SetParent(body, true);
 }
 
-// The held shield as it stands in the guard pose: upright in front of the body at the
-// raised left fist, a child of the left forearm. (The pose itself, the forearm raised to 90
-// degrees, is the fighter's to take; the look only shows where the shield ends up.)
-constexpr float kGuardShieldForward = 1.3f;  // world units in front of the forearm's centre
-constexpr float kGuardShieldUp = -0.2f;      // and above it
+// Hands a fighter its shield once its set-up has run, through the fighter's own take-up, so
+// the row shows the guard pose the fighter really takes (the forearm raised forward).
+class TakeUpShieldAfterSetUp : public platform::Component {
+ public:
+  ItemTypeShield kind = ItemTypeShield::Shield_Iron;
+  void Start() override { Invoke(&TakeUpShieldAfterSetUp::TakeUp, kDelay); }
 
-void HoldShield(platform::Runtime& rt, platform::Object& fighter, const std::string& shield) {
-  platform::Object* forearm = PartOf(fighter, BodyPart::LowerHandLeft);
-  if (forearm == nullptr) return;
-  const Vec3 at = forearm->GetTransform().Position() + Vec3(kGuardShieldForward, kGuardShieldUp, 0);
-  platform::Object* made = rt.Instantiate(shield, at, platform::RotationZ(0.0f));
-  if (made != nullptr) made->SetParent(forearm, true);
-}
+ private:
+  static constexpr float kDelay = 0.1f;  // seconds, after the fighter's own set-up
+  void TakeUp() {
+    auto* fighter = Owner().Get<CharacterController>();
+    if (fighter == nullptr) return;
+    const std::string item = ShieldItemName(kind, fighter->isPlayer_Left);
+    if (platform::Object* shield = Owner().GetRuntime().Instantiate(item, Owner().GetTransform().Position())) {
+      fighter->Pick_Shield(shield);
+    }
+  }
+};
 
 // Puts every piece of `set` on the way the fighter's own take-up does, from its table.
 void PutOnSet(platform::Runtime& rt, platform::Object& fighter, const ArmorSet& set, bool faceRight) {
@@ -119,11 +125,13 @@ void BuildLineup(platform::Runtime& rt) {
     }
   }
 
+  // The shield bearers: the first half Right fighters facing left, the rest Left fighters
+  // facing right, so every shield has room in front of it.
   for (int k = 0; k < kItemTypeShieldCount; ++k) {
-    const float x = -21.0f + static_cast<float>(k) * kShieldFighterSpacing;
-    platform::Object* root = rt.Instantiate(fighter, {x, kLowerFloorTop, 0});
-    const std::string item = ShieldItemName(static_cast<ItemTypeShield>(k), true);
-    if (root != nullptr) HoldShield(rt, *root, item.substr(0, item.size() - 2));
+    const float x = -19.6f + static_cast<float>(k) * kShieldFighterSpacing;
+    const bool left = k >= kItemTypeShieldCount / 2;
+    platform::Object* root = rt.Instantiate(FighterTemplateName(FighterKind::Ragdoll, left), {x, kLowerFloorTop, 0});
+    if (root != nullptr) root->Add<TakeUpShieldAfterSetUp>()->kind = static_cast<ItemTypeShield>(k);
   }
 
   // The placed items as they lie, each held still where it was put.

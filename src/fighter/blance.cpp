@@ -8,6 +8,7 @@
 #include "fighter/wound_paint.h"
 #include "platform/input/input.h"
 #include "platform/log.h"
+#include "platform/physics/hinge_joint.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/scene/object.h"
 #include "platform/scene/runtime.h"
@@ -88,7 +89,16 @@ void Blance::Update() {
   if (platform::Input::GetKeyDown(platform::Key::A)) Head_BamBo(0);
   if (!rb) return;
   const float fraction = std::min(1.0f, force * platform::Time::DeltaTime());
-  rb->MoveRotation(platform::LerpAngle(rb->Rotation(), targetRotation, fraction));
+  const float angle = platform::LerpAngle(rb->Rotation(), targetRotation, fraction);
+  // A held pose (the shield's guard forearm) turns about the part's hinge and holds there.
+  // Turned about its own centre, the part would have its hinge pull it back toward where it
+  // hung, taking most of every turn with it, and gather unseen spin against the hold.
+  const platform::HingeJoint* hinge = Owner().Get<platform::HingeJoint>();
+  if (isHeldPose && hinge && hinge->IsActiveAndEnabled()) {
+    rb->HoldRotationAbout(angle, hinge->WorldAnchor());
+  } else {
+    rb->MoveRotation(angle);
+  }
 }
 
 // ---- Hits

@@ -49,6 +49,7 @@ class Blance : public platform::Component, public IDamageable {
   float targetRotation = 0.0f;     // degrees (world z) the balancing turns toward
   platform::Ref<platform::RigidBody> rb;
   float force = 0.0f;              // per second: each frame turns force x frame time of the remaining angle
+  bool isHeldPose = false;         // turns about its hinge and holds the angle (the shield's guard forearm)
   platform::Ref<CharacterController> player;
   float healthy = 0.0f;            // the part's health
   float healthyAll = 0.0f;         // bleed-out reserve: template value plus every part's health at start

@@ -315,7 +315,11 @@ void C::Shield_Roman(platform::Object* item) { HoldShield(*this, S::Shield_Roman
 void C::Shield_Wooden(platform::Object* item) { HoldShield(*this, S::Shield_Wooden, item); }
 
 void C::Spawn_Shield(const TemplateRef& shield, const platform::Vec3& position, const BodyRef& part) {
-  if (LowerHandLeft) LowerHandLeft->SetMass(kShieldForearmMass);
+  if (LowerHandLeft) {
+    LowerHandLeft->SetMass(kShieldForearmMass);
+    // The guard is held up in front against gravity, not swung like a punch.
+    if (auto* forearm = LowerHandLeft->Owner().Get<Blance>()) forearm->isHeldPose = true;
+  }
   if (!part) return;
   platform::Object* made = shield.Instantiate(position, HandPieceRotation(isFaceR));
   if (made == nullptr) return;

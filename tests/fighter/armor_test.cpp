@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <map>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -459,6 +460,69 @@ TEST_F(ArmorTest, AShieldRaisesALightLeftForearmTurnedByTheFacingOnTheSidesHeldI
     Remove(f);
   }
 }
+
+// ---- The guard pose held
+
+// Each frame the balancing turns the forearm a fraction (force x frame time) of the way to
+// its target, and gravity pulls it down again over the physics step that follows, so a
+// raised forearm settles a little below the target, more the stronger its gravity. A
+// fighter that walked to its shield carries gravity 1 (every search walk sets it): the
+// forearm stands within a degree or two of the guard (measured 1.5 to 1.7 below). One that
+// took it up where it stood still has the set-up's gravity 6 (measured about 8 below): the
+// shield still stands upright enough in front, far from a hanging forearm (0).
+struct GuardCase {
+  const char* name;
+  FighterKind kind;
+  bool left;             // the fighter's side: Left faces right, Right faces left
+  bool walkToIt;         // the shield lies ahead and the fighter's search walks it there
+  float tolerance;       // degrees from the guard angle after a second standing
+};
+
+void PrintTo(const GuardCase& c, std::ostream* os) { *os << c.name; }
+
+class GuardPose : public ArmorTest, public ::testing::WithParamInterface<GuardCase> {};
+
+TEST_P(GuardPose, AShieldBearersForearmStandsNearItsGuardAngle) {
+  const GuardCase c = GetParam();
+  CharacterController& f = PlaceUnit(c.kind, c.left, c.left ? -10.0f : 10.0f);
+  StepSeconds(0.5f);  // landed and standing
+  const float ahead = c.left ? 4.0f : -4.0f;
+  const platform::Vec2 at{f.Body2->Position().x + ahead, 0.5f};
+  platform::Object* item = ShieldItem(S::Shield_Roman, c.left, c.walkToIt ? at : platform::Vec2{0, 30});
+  if (c.walkToIt) {
+    if (c.left) {
+      f.WaitShiled_L();
+    } else {
+      f.WaitShiled_R();
+    }
+    ASSERT_TRUE(StepUntil([&] { return f.isShield; }, 8 * 60)) << "walked to the shield and took it up";
+  } else {
+    f.Pick_Shield(item);
+    ASSERT_TRUE(f.isShield);
+  }
+  EXPECT_EQ(f.isFaceR, c.left);
+  EXPECT_FLOAT_EQ(f.LowerHandLeft->GravityScale(), c.walkToIt ? 1.0f : 6.0f);
+  const float guard = c.left ? 90.0f : -90.0f;
+  ASSERT_FLOAT_EQ(Part(f, BodyPart::LowerHandLeft).targetRotation, guard);
+  StepSeconds(1.0f);
+  const float angle = f.LowerHandLeft->Rotation();
+  EXPECT_NEAR(angle, guard, c.tolerance);
+  EXPECT_GT(angle * guard, 0.0f) << "raised toward the guard, not swung the other way";
+  StepSeconds(0.5f);
+  EXPECT_NEAR(f.LowerHandLeft->Rotation(), angle, 1.0f) << "settled: it stays there";
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(
+    Facings, GuardPose,
+    ::testing::Values(GuardCase{"walked_Ragdoll_facing_right", FighterKind::Ragdoll, true, true, 3.0f},
+                      GuardCase{"walked_Ragdoll_facing_left", FighterKind::Ragdoll, false, true, 3.0f},
+                      GuardCase{"walked_Android_facing_right", FighterKind::Android, true, true, 3.0f},
+                      GuardCase{"walked_Bambo_facing_left", FighterKind::Bambo, false, true, 3.0f},
+                      GuardCase{"standing_Ragdoll_facing_right", FighterKind::Ragdoll, true, false, 10.0f},
+                      GuardCase{"standing_Bone_facing_left", FighterKind::Bone, false, false, 10.0f}),
+    [](const ::testing::TestParamInfo<GuardCase>& info) { return std::string(info.param.name); });
+// clang-format on
 
 // ---- During a battle
 

@@ -128,6 +128,82 @@ TEST_F(PhysicsTest, MoveRotationTurnsAtNextStepAndTransformFollows) {
   EXPECT_NEAR(box->GetTransform().AngleZ(), 45.0f, 1e-3f);
 }
 
+TEST_F(PhysicsTest, AHeldTurnDropsTheSpinAndKeepsThePivotsVelocity) {
+  Object* box = MakeBox({0.0f, 0.0f});
+  RigidBody& body = BodyOf(box);
+  body.SetGravityScale(0.0f);
+  body.SetVelocity({1.0f, 0.0f});
+  body.SetAngularVelocity(200.0f);
+  Step(2);
+  const Vec2 pivot = body.Position() + Vec2(0.0f, 0.5f);
+  const Vec2 pivotVelocity = body.VelocityAtPoint(pivot);
+  body.HoldRotationAbout(30.0f, pivot);
+  StepUntil([&] { return std::fabs(body.AngularVelocity()) < 1e-3f; }, 3);
+  EXPECT_NEAR(body.AngularVelocity(), 0.0f, 1e-3f);
+  EXPECT_NEAR(body.Velocity().x, pivotVelocity.x, 1e-3f);
+  EXPECT_NEAR(body.Velocity().y, pivotVelocity.y, 1e-3f);
+  Step(10);
+  EXPECT_NEAR(body.Rotation(), 30.0f, 1e-3f) << "turned once, it stays: no spin left to carry it on";
+}
+
+TEST_F(PhysicsTest, APlainMoveRotationKeepsTheSpin) {
+  Object* box = MakeBox({0.0f, 0.0f});
+  RigidBody& body = BodyOf(box);
+  body.SetGravityScale(0.0f);
+  body.SetAngularVelocity(90.0f);
+  body.MoveRotation(30.0f);
+  Step(2);
+  EXPECT_NEAR(body.AngularVelocity(), 90.0f, 1e-3f);
+}
+
+TEST_F(PhysicsTest, AHeldTurnAboutAPointSwingsTheOriginRoundIt) {
+  Object* box = MakeBox({0.0f, 0.0f});
+  RigidBody& body = BodyOf(box);
+  body.SetGravityScale(0.0f);
+  Step(1);
+  body.HoldRotationAbout(90.0f, {0.0f, 1.0f});
+  Step(1);
+  EXPECT_NEAR(body.Rotation(), 90.0f, 1e-3f);
+  // The origin, one unit below the point, ends one unit to its right (a quarter turn
+  // counter-clockwise); the transform follows.
+  EXPECT_NEAR(body.Position().x, 1.0f, 1e-4f);
+  EXPECT_NEAR(body.Position().y, 1.0f, 1e-4f);
+  EXPECT_NEAR(box->GetTransform().Position2D().x, 1.0f, 1e-4f);
+  EXPECT_NEAR(box->GetTransform().AngleZ(), 90.0f, 1e-3f);
+}
+
+TEST_F(PhysicsTest, AHeldTurnOfAPinnedBodyTurnsItInPlace) {
+  Object* box = MakeBox({2.0f, 3.0f});
+  RigidBody& body = BodyOf(box);
+  body.SetGravityScale(0.0f);
+  body.SetConstraints(kFreezePosition);
+  Step(1);
+  body.HoldRotationAbout(45.0f, {2.0f, 5.0f});
+  Step(2);
+  EXPECT_NEAR(body.Rotation(), 45.0f, 1e-3f);
+  EXPECT_NEAR(body.Position().x, 2.0f, 1e-4f);
+  EXPECT_NEAR(body.Position().y, 3.0f, 1e-4f);
+}
+
+// A bar hanging from a hinge at its top end, turned every frame a fraction of the way to
+// straight out sideways about that hinge (as the fighters hold a raised limb), gets there
+// against gravity and stays, a few degrees low: gravity's pull over one step is what the
+// next frame's turn takes back.
+TEST_F(PhysicsTest, ABarHeldOutAboutItsHingeEveryFrameStaysNearlyOut) {
+  Object* bar = MakeBox({0.0f, 5.0f}, {0.4f, 2.0f}, "bar");
+  RigidBody& body = BodyOf(bar);
+  auto* hinge = bar->Add<HingeJoint>();
+  hinge->SetAnchor({0.0f, 1.0f});  // the top end, fixed to the world
+  constexpr float kTurnPerSecond = 8.0f;
+  for (int i = 0; i < 90; ++i) {
+    body.HoldRotationAbout(LerpAngle(body.Rotation(), 90.0f, kTurnPerSecond * kFrame), hinge->WorldAnchor());
+    Step();
+  }
+  EXPECT_NEAR(body.Rotation(), 90.0f, 2.0f);  // about 1.3 low at this strength and step
+  EXPECT_NEAR(hinge->WorldAnchor().x, 0.0f, 0.02f) << "the hinge stays closed";
+  EXPECT_NEAR(hinge->WorldAnchor().y, 6.0f, 0.02f);
+}
+
 TEST_F(PhysicsTest, ReflectedObjectKeepsItsReflectionWhileTheBodyTurns) {
   Object* box = MakeBox({0.0f, 0.0f}, {2.0f, 1.0f});
   box->GetTransform().SetLocalScale({-1, 1, 1});

@@ -98,7 +98,21 @@ void RigidBody::AddImpulseAtPosition(Vec2 impulse, Vec2 worldPoint) {
   if (body_) body_->ApplyLinearImpulse(ToB2(impulse), ToB2(worldPoint), true);
 }
 
-void RigidBody::MoveRotation(float degrees) { pendingRotation_ = degrees * kDegToRad; }
+void RigidBody::MoveRotation(float degrees) {
+  pendingRotation_ = degrees * kDegToRad;
+  pendingPivot_.reset();
+}
+
+void RigidBody::HoldRotationAbout(float degrees, Vec2 worldPivot) {
+  pendingRotation_ = degrees * kDegToRad;
+  // Kept on the body, so the turn is about the same material point even if the body moves
+  // before the step (and about the point given while it is not in the world yet).
+  if (body_) {
+    pendingPivot_ = FromB2(body_->GetLocalPoint(ToB2(worldPivot)));
+  } else {
+    pendingPivot_ = physics_detail::Unturn(worldPivot - GetTransform().Position2D(), Rotation() * kDegToRad);
+  }
+}
 
 Vec2 RigidBody::Position() const { return body_ ? FromB2(body_->GetPosition()) : GetTransform().Position2D(); }
 
@@ -306,9 +320,27 @@ void RigidBody::SyncFromTransform() {
   if (!stampValid_ || physics_detail::ChainStamp(Owner()) != stamp_) ReadTransform(true);
   if (pendingRotation_) {
     const float target = body_->GetAngle() + physics_detail::WrapRadians(*pendingRotation_ - body_->GetAngle());
-    body_->SetTransform(body_->GetPosition(), target);
+    if (!pendingPivot_) {
+      body_->SetTransform(body_->GetPosition(), target);
+    } else {
+      // A held turn: about the pivot (in place for a pinned body). It stands for the body's
+      // rotation over this step, so the spin the body gathered against the hold (gravity and
+      // joints pulling it away from the angle held every frame) is dropped, and with it the
+      // motion that spin gave it: the body goes on with the velocity of the pivot point.
+      // Kept, that hidden spin would build up frame after frame and swing the body away
+      // from every new angle.
+      const b2Vec2 local = ToB2(*pendingPivot_);
+      const bool pinned = (constraints_ & kFreezePosition) != 0;
+      const b2Vec2 pivot = pinned ? body_->GetPosition() : body_->GetWorldPoint(local);
+      const b2Vec2 origin = pinned ? body_->GetPosition() : pivot - b2Mul(b2Rot(target), local);
+      const b2Vec2 carried = body_->GetLinearVelocityFromWorldPoint(pivot);
+      body_->SetTransform(origin, target);
+      body_->SetAngularVelocity(0.0f);
+      body_->SetLinearVelocity(carried);
+    }
     body_->SetAwake(true);
     pendingRotation_.reset();
+    pendingPivot_.reset();
   }
   // Child colliders moved against this body (a beam box refitted each update).
   for (Collider* c : colliders_) {

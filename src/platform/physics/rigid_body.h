@@ -72,8 +72,17 @@ class RigidBody : public Component {
   // An instant change of momentum.
   void AddImpulse(Vec2 impulse);
   void AddImpulseAtPosition(Vec2 impulse, Vec2 worldPoint);
-  // Turns the body to `degrees` (world z angle) at the next fixed step.
+  // Turns the body to `degrees` (world z angle) at the next fixed step, about its origin;
+  // its velocities stay as they are.
   void MoveRotation(float degrees);
+  // Turns the body to `degrees` at the next fixed step about a world point and holds it
+  // there, for a body kept at an angle frame after frame: the point of the body lying there
+  // now stays where it is, the spin the body gathered is dropped and it moves on with that
+  // point's velocity. A limb held this way about the joint it hangs from keeps the joint
+  // closed (the joint's correction takes none of the turn back) and gathers no speed against
+  // the hold, so it settles at its angle, short of it only by what gravity pulls in one
+  // step. A body with a frozen position turns in place. A later MoveRotation replaces it.
+  void HoldRotationAbout(float degrees, Vec2 worldPivot);
 
   // The body's pose: world position and z angle in degrees (unbounded as it turns).
   [[nodiscard]] Vec2 Position() const;
@@ -131,6 +140,7 @@ class RigidBody : public Component {
   Vec2 pendingVelocity_{0, 0};
   float pendingAngularVelocity_ = 0.0f;  // radians per second
   std::optional<float> pendingRotation_;  // radians
+  std::optional<Vec2> pendingPivot_;      // body-local point of a pending held turn
   // What the transform last said, in body terms.
   std::uint64_t stamp_ = 0;
   bool stampValid_ = false;
