@@ -328,8 +328,11 @@ def leather(g, p):
         torso_front(p, k, 3, 13)
         p.rect(-1, 9, 14, 11, k["dark"]); p.rect(6, 9, 7, 11, "#D8B040")
         p.rect(9, 4, 12, 8, k["dark"]); p.hline(9, 12, 8, k["light"])
-    elif g == "UpHand":  # shoulder pad (worn high, at the shoulder)
-        p.dome(8, 13, 5, k["main"]); p.hline(-2, 9, 13, k["dark"]); p.hline(0, 7, 16, k["trim"])
+    elif g == "UpHand":  # shoulder pad (worn high, at the shoulder): two stitched leather layers
+        p.dome(8, 12, 5, k["main"]); p.hline(-1, 8, 12, k["dark"]); p.hline(-1, 8, 11, k["main"])
+        p.hline(0, 7, 15, k["light"])
+        for x in (0, 2, 5, 7):
+            p.dot(x, 13, k["trim"])
     elif g == "LowerHand":  # bracer
         sleeve(p, k, 2, 12, -1, 8); p.hline(-1, 8, 5, k["trim"]); p.hline(-1, 8, 9, k["trim"])
     elif g == "UpLeg":
