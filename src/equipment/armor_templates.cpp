@@ -15,6 +15,7 @@
 #include "core/item_tags.h"
 #include "core/layers.h"
 #include "equipment/armor_manager.h"
+#include "equipment/placed_item.h"
 #include "equipment/shield_manager.h"
 #include "fighter/fighter_art.h"
 #include "platform/log.h"
@@ -273,16 +274,6 @@ platform::BoxCollider* AddPictureBox(platform::Object& obj, const platform::Spri
   auto* box = obj.Add<platform::BoxCollider>(size);
   box->SetOffset(centre);
   return box;
-}
-
-// A placed item: on the item layer with its kind's item tag, a dynamic body that drops to
-// the floor.
-platform::Object* PlacedItem(platform::Runtime& rt, const std::string& name, PickKind kind, bool left, float mass) {
-  platform::Object* obj = rt.CreateObject(name);
-  obj->SetLayer(kLayerItem);
-  obj->SetTag(ItemTag(kind, left));
-  obj->Add<platform::RigidBody>()->SetMass(mass);
-  return obj;
 }
 
 // The placed armor set: its helmet and torso pieces on an armor stand, upright; a solid

@@ -13,6 +13,7 @@
 #include "equipment/cerberus_col.h"
 #include "equipment/dual_sword.h"
 #include "equipment/melee_tuning.h"
+#include "equipment/placed_item.h"
 #include "equipment/ruyi_rotation.h"
 #include "equipment/xmen_attack.h"
 #include "equipment/xmen_damage.h"
@@ -131,15 +132,6 @@ void Dress(platform::Runtime& rt, platform::Object& obj, const std::string& file
                     (static_cast<float>(h) * 0.5f - pivot.y * static_cast<float>(h)) / kPixelsPerUnit);
   auto* box = obj.Add<platform::BoxCollider>(size);
   box->SetOffset(centre);
-}
-
-// A placed item: on the item layer with its kind's item tag, a dynamic body.
-platform::Object* PlacedItem(platform::Runtime& rt, const std::string& name, PickKind kind, bool left, float mass) {
-  platform::Object* obj = rt.CreateObject(name);
-  obj->SetLayer(kLayerItem);
-  obj->SetTag(ItemTag(kind, left));
-  obj->Add<platform::RigidBody>()->SetMass(mass);
-  return obj;
 }
 
 // The three heads of the three-headed blade: small solid boxes at the prong tips, each

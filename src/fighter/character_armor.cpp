@@ -13,6 +13,7 @@
 #include "fighter/blance.h"
 #include "fighter/character_controller.h"
 #include "fighter/melee_grip.h"
+#include "fighter/part_pose.h"
 #include "platform/log.h"
 #include "platform/physics/rigid_body.h"
 #include "platform/scene/object.h"
@@ -131,30 +132,6 @@ const std::array<ShieldKind, kItemTypeShieldCount> kShields{{
 }};
 // clang-format on
 
-// The fighter's part of each wear-order slot.
-C::BodyRef C::*PartOf(BodyPart part) {
-  switch (part) {
-    case BodyPart::Head: return &C::Head;
-    case BodyPart::Body1: return &C::Body1;
-    case BodyPart::Body2: return &C::Body2;
-    case BodyPart::Body3: return &C::Body3;
-    case BodyPart::UpHandLeft: return &C::UpHandLeft;
-    case BodyPart::UpHandRight: return &C::UpHandRight;
-    case BodyPart::LowerHandLeft: return &C::LowerHandLeft;
-    case BodyPart::LowerHandRight: return &C::LowerHandRight;
-    case BodyPart::UpLegLeft: return &C::UpLegLeft;
-    case BodyPart::UpLegRight: return &C::UpLegRight;
-    case BodyPart::LowerLegLeft: return &C::LowerLegLeft;
-    case BodyPart::LowerLegRight: return &C::LowerLegRight;
-  }
-  return &C::Head;
-}
-
-void SetTarget(const C::BodyRef& rb, float degrees) {
-  if (!rb) return;
-  if (auto* part = rb->Owner().Get<Blance>()) part->targetRotation = degrees;
-}
-
 // The walk-clip speed of the fighter's body kind from `speeds`, unless the row keeps it.
 void SetWalkSpeed(C& f, const WalkSpeeds& speeds) {
   float speed = -1.0f;
@@ -176,7 +153,7 @@ void WearArmorSet(C& f, A kind, platform::Object* item) {
   if (!set || !f.dataArmor) return;
   for (std::size_t slot = 0; slot < kArmorWearOrder.size(); ++slot) {
     const ArmorPiece& piece = set->pieces[slot];
-    const C::BodyRef& part = f.*PartOf(kArmorWearOrder[slot]);
+    const C::BodyRef& part = f.PartBody(kArmorWearOrder[slot]);
     if (!piece.piece || !part) continue;
     const platform::Vec3 offset{piece.X(f.isFaceR), piece.y, 0.0f};
     f.Spawn_BodyArmor(f.dataArmor->data.*piece.piece, part->Owner().GetTransform().Position() + offset, part);

@@ -16,6 +16,7 @@
 #include "equipment/stabbing_manager.h"
 #include "fighter/blance.h"
 #include "fighter/character_controller.h"
+#include "fighter/part_pose.h"
 #include "platform/math.h"
 #include "platform/physics/physics_world.h"
 #include "platform/random.h"
@@ -126,15 +127,6 @@ bool IsThrowingKind(ItemTypeRanged kind) {
 }
 
 // ---- Small helpers
-
-void SetTarget(const platform::Ref<platform::RigidBody>& part, float degrees) {
-  if (!part) return;
-  if (auto* balance = part->Owner().Get<Blance>()) balance->targetRotation = degrees;
-}
-
-void SetMass(const platform::Ref<platform::RigidBody>& part, float kilograms) {
-  if (part) part->SetMass(kilograms);
-}
 
 void MirrorBody(CharacterController& fighter, bool faceRight) {
   const float x = faceRight ? kPartScale : -kPartScale;

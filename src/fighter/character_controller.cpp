@@ -1,5 +1,6 @@
 #include "fighter/character_controller.h"
 
+#include "fighter/part_pose.h"
 #include "platform/scene/object.h"
 #include "sandbox/game_manager.h"
 #include "platform/scene/runtime.h"
@@ -20,10 +21,6 @@ struct StandardMasses {
 constexpr StandardMasses kRagdollMasses{4, 3, 2, 10, 15};  // Ragdoll and Bone
 constexpr StandardMasses kBamboMasses{2, 3, 2, 6, 7};
 constexpr StandardMasses kAndroidMasses{14, 17, 14, 35, 52};
-
-void SetMass(const platform::Ref<platform::RigidBody>& rb, float kilograms) {
-  if (rb) rb->SetMass(kilograms);
-}
 
 }  // namespace
 
@@ -172,6 +169,24 @@ void CharacterController::ArmItemSearches() {
   WaitBomb_R();
   WaitShiled_L();
   WaitShiled_R();
+}
+
+const CharacterController::BodyRef& CharacterController::PartBody(BodyPart part) const {
+  switch (part) {
+    case BodyPart::Head: return Head;
+    case BodyPart::Body1: return Body1;
+    case BodyPart::Body2: return Body2;
+    case BodyPart::Body3: return Body3;
+    case BodyPart::UpHandLeft: return UpHandLeft;
+    case BodyPart::UpHandRight: return UpHandRight;
+    case BodyPart::LowerHandLeft: return LowerHandLeft;
+    case BodyPart::LowerHandRight: return LowerHandRight;
+    case BodyPart::UpLegLeft: return UpLegLeft;
+    case BodyPart::UpLegRight: return UpLegRight;
+    case BodyPart::LowerLegLeft: return LowerLegLeft;
+    case BodyPart::LowerLegRight: return LowerLegRight;
+  }
+  return Head;
 }
 
 }  // namespace game

@@ -13,6 +13,7 @@
 #include <memory>
 #include <vector>
 
+#include "core/body_part.h"
 #include "core/data_armor.h"
 #include "core/data_magic.h"
 #include "core/freezable.h"
@@ -45,6 +46,8 @@ class CharacterController : public platform::Component, public IFreezable {
   BodyRef Head, Body1, Body2, Body3;         // head and torso, Body1 upper, Body3 lowest
   BodyRef UpHandLeft, LowerHandLeft, UpHandRight, LowerHandRight;
   BodyRef UpLegLeft, LowerLegLeft, UpLegRight, LowerLegRight;
+  // The rigid body of `part` (empty once that part is gone).
+  [[nodiscard]] const BodyRef& PartBody(BodyPart part) const;
   platform::Ref<platform::SpriteRenderer> LegLeft, LegRight;  // the leg overlays
   platform::Ref<platform::FixedJoint> joint1, joint2;         // fasten a held weapon (right, left lower arm)
 

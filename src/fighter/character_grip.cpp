@@ -13,6 +13,7 @@
 #include "fighter/blance.h"
 #include "fighter/character_controller.h"
 #include "fighter/melee_grip.h"
+#include "fighter/part_pose.h"
 #include "platform/physics/box_collider.h"
 #include "platform/physics/fixed_joint.h"
 #include "platform/render/clip_player.h"
@@ -70,11 +71,6 @@ const MeleeGrip& MeleeGripOf(ItemTypeStabbing kind) {
 }
 
 namespace {
-
-void SetTarget(const C::BodyRef& rb, float degrees) {
-  if (!rb) return;
-  if (auto* part = rb->Owner().Get<Blance>()) part->targetRotation = degrees;
-}
 
 void PlaceOn(platform::Object& weapon, const C::ObjectRef& point) {
   if (!point) return;

@@ -72,24 +72,6 @@ class ArmorTest : public BattleTest {
     return item;
   }
 
-  static const CharacterController::BodyRef& PartBody(const CharacterController& f, BodyPart part) {
-    switch (part) {
-      case BodyPart::Head: return f.Head;
-      case BodyPart::Body1: return f.Body1;
-      case BodyPart::Body2: return f.Body2;
-      case BodyPart::Body3: return f.Body3;
-      case BodyPart::UpHandLeft: return f.UpHandLeft;
-      case BodyPart::UpHandRight: return f.UpHandRight;
-      case BodyPart::LowerHandLeft: return f.LowerHandLeft;
-      case BodyPart::LowerHandRight: return f.LowerHandRight;
-      case BodyPart::UpLegLeft: return f.UpLegLeft;
-      case BodyPart::UpLegRight: return f.UpLegRight;
-      case BodyPart::LowerLegLeft: return f.LowerLegLeft;
-      case BodyPart::LowerLegRight: return f.LowerLegRight;
-    }
-    return f.Head;
-  }
-
   // Children of every body part, counted.
   static std::size_t PartChildren(const CharacterController& f) {
     std::size_t count = 0;
@@ -216,7 +198,7 @@ TEST_F(ArmorTest, EverySetPutsItsPiecesOnItsPartsAtItsOffsetsMirroredByTheFacing
       const bool faceRight = f.isFaceR;
       ASSERT_EQ(faceRight, facing == 0);
       std::map<BodyPart, platform::Vec3> at;
-      for (const Piece& p : row.pieces) at[p.part] = PartBody(f, p.part)->Owner().GetTransform().Position();
+      for (const Piece& p : row.pieces) at[p.part] = f.PartBody(p.part)->Owner().GetTransform().Position();
       const std::size_t childrenBefore = PartChildren(f);
 
       f.Pick_Armor(item);
@@ -226,7 +208,7 @@ TEST_F(ArmorTest, EverySetPutsItsPiecesOnItsPartsAtItsOffsetsMirroredByTheFacing
       EXPECT_EQ(PartChildren(f), childrenBefore + row.pieces.size()) << "one piece per covered part, nothing else";
       for (const Piece& p : row.pieces) {
         SCOPED_TRACE(p.name);
-        platform::Object* piece = PartBody(f, p.part)->Owner().FindChild(p.name);
+        platform::Object* piece = f.PartBody(p.part)->Owner().FindChild(p.name);
         ASSERT_NE(piece, nullptr) << "the piece sits on its own part";
         const platform::Vec3 pos = piece->GetTransform().Position();
         EXPECT_NEAR(pos.x, at[p.part].x + (faceRight ? p.dxRight : p.dxLeft), 1e-3);

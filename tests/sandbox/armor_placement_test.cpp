@@ -45,25 +45,6 @@ bool HasChildNamed(const CharacterController::BodyRef& part, const std::string& 
   return false;
 }
 
-const CharacterController::BodyRef& PartBody(const CharacterController& f, game::BodyPart part) {
-  using game::BodyPart;
-  switch (part) {
-    case BodyPart::Head: return f.Head;
-    case BodyPart::Body1: return f.Body1;
-    case BodyPart::Body2: return f.Body2;
-    case BodyPart::Body3: return f.Body3;
-    case BodyPart::UpHandLeft: return f.UpHandLeft;
-    case BodyPart::UpHandRight: return f.UpHandRight;
-    case BodyPart::LowerHandLeft: return f.LowerHandLeft;
-    case BodyPart::LowerHandRight: return f.LowerHandRight;
-    case BodyPart::UpLegLeft: return f.UpLegLeft;
-    case BodyPart::UpLegRight: return f.UpLegRight;
-    case BodyPart::LowerLegLeft: return f.LowerLegLeft;
-    case BodyPart::LowerLegRight: return f.LowerLegRight;
-  }
-  return f.Head;
-}
-
 // Every row of the Armor and Shields pages.
 std::vector<const game::ItemRow*> EquipmentRows() {
   std::vector<const game::ItemRow*> rows;
@@ -148,7 +129,7 @@ class ArmorPlacementTest : public GameplayTest {
     for (std::size_t slot = 0; slot < game::kArmorWearOrder.size(); ++slot) {
       if (!pieces->pieces[slot].piece) continue;
       const std::string name = PieceName(pieces->pieces[slot].piece);
-      if (!HasChildNamed(PartBody(f, game::kArmorWearOrder[slot]), name)) {
+      if (!HasChildNamed(f.PartBody(game::kArmorWearOrder[slot]), name)) {
         return ::testing::AssertionFailure() << name << " not on its part";
       }
     }
