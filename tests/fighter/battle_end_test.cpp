@@ -76,6 +76,25 @@ TEST_F(BattleEnd, EachBodyKindKilledStandingLiesOnTheFloorWithinTwoSeconds) {
 }
 
 
+// A war hammer against bare hands, both ways, on seed 501: a fighter whose limbs broke bleeds
+// out, and the duel ends.
+TEST_F(BattleEnd, TheSeed501HammerDuelEnds) {
+  for (bool armedLeft : {true, false}) {
+    SCOPED_TRACE(armedLeft ? "hammer Left" : "hammer Right");
+    platform::Random::Seed(501);
+    const platform::Ref<CharacterController> left(&PlaceUnit(FighterKind::Ragdoll, true, -6.0f));
+    const platform::Ref<CharacterController> right(&PlaceUnit(FighterKind::Ragdoll, false, 6.0f));
+    CharacterController& armed = armedLeft ? *left : *right;
+    armed.Pick_Stabbing(rt().Instantiate(game::MeleeTemplateName(game::ItemTypeStabbing::Hammer, armedLeft),
+                                         {armedLeft ? -6.0f : 6.0f, 3, 0}));
+    StepSeconds(0.5f);
+    ASSERT_TRUE(armed.isWeapon);
+    manager->Btn_Battle();
+    EXPECT_NE(FightUntilOneDies(left, right, 60.0f), 0);
+    ClearArena();
+  }
+}
+
 // ---- A dead fighter stays still
 
 TEST_F(BattleEnd, AFighterKilledMidWalkNeitherMovesNorTurnsNorSwingsUntilRemoved) {
