@@ -59,7 +59,7 @@ constexpr float kRagdollWalkBase = 0.35f;  // Ragdoll and Bone
 constexpr float kWalkLeftExtra = 0.02f;    // walking left plays the clip a touch faster
 
 // Clips of the loop (configuration): the rest pose, the walk both ways with and without the
-// book, the ice freeze. One walk clip serves all four walk pairs.
+// book, the ice freeze. The walk pair (WalkClipFor) serves with and without the book.
 constexpr const char* kIceClip = kRestClip;  // a frozen fighter stands stiff
 
 // ---- Pose tables (degrees; [min, max) random integers, drawn in column order)
@@ -560,8 +560,8 @@ void CharacterController::WalkToEnemy() {
   if (!bookBusy) {
     // 5.
     if (anim) {
-      anim->SetSpeed(kWalkClip, walkLeft ? speedAnim + kWalkLeftExtra : speedAnim);
-      anim->Play(kWalkClip);
+      anim->SetSpeed(WalkClipFor(walkLeft), walkLeft ? speedAnim + kWalkLeftExtra : speedAnim);
+      anim->Play(WalkClipFor(walkLeft));
     }
     // 6.
     if (Owner().ActiveInHierarchy()) StartRoutine(walkLeft ? MoveLeft(legWait) : MoveRight(legWait));

@@ -166,16 +166,20 @@ std::shared_ptr<const platform::Clip> RestClip() {
 // The stride: thighs swing +-25 degrees in turn, each shin folds back as its thigh comes
 // forward. At the kinds' walk speeds (0.34 to 0.38) one stride takes a little over a second.
 // The arms are not animated, so a swing's pose holds while the fighter walks.
-std::shared_ptr<const platform::Clip> WalkClip() {
+// The angles are world turns (counter-clockwise positive), so the walk to the left is the
+// walk to the right with every angle negated: the same stride seen in a mirror, knees bending
+// backward both ways.
+std::shared_ptr<const platform::Clip> WalkClip(bool toLeft) {
   auto clip = std::make_shared<platform::Clip>();
-  clip->name = kWalkClip;
+  clip->name = toLeft ? kWalkLeftClip : kWalkRightClip;
   clip->length = 0.4f;
   clip->loop = true;
+  const float facing = toLeft ? -1.0f : 1.0f;
   auto track = [&](const char* path, std::initializer_list<float> values) {
     platform::PropertyTrack t{path, "targetRotation", {}};
     float time = 0.0f;
     for (float v : values) {
-      t.keys.push_back({time, v});
+      t.keys.push_back({time, facing * v});
       time += 0.1f;
     }
     clip->properties.push_back(std::move(t));
@@ -219,7 +223,8 @@ platform::Object* BuildFighter(platform::Runtime& rt, FighterKind kind, bool lef
   auto* fighter = root->Add<CharacterController>();
   auto* clips = root->Add<platform::ClipPlayer>();
   clips->AddClip(RestClip());
-  clips->AddClip(WalkClip());
+  clips->AddClip(WalkClip(false));
+  clips->AddClip(WalkClip(true));
 
   // The twelve parts, children of the root in BodyPart order (child 1, Body1, is where the
   // enemy search aims).

@@ -33,16 +33,18 @@ float Health(const CharacterController& f) {
 class BattleEnd : public BattleTest {
  protected:
   // Runs until one of the two dies or `limit` seconds pass: the side that won (1 Left,
-  // -1 Right), 0 when both still live (or both fell in one frame).
+  // -1 Right), kBothFell when both fell in one frame, kStillFighting when both still live.
+  static constexpr int kBothFell = 0;
+  static constexpr int kStillFighting = 2;
   int FightUntilOneDies(const platform::Ref<CharacterController>& left, const platform::Ref<CharacterController>& right,
                         float limit) {
     for (float t = 0; t < limit; t += kFrame) {
       Step(1);
       const bool leftDead = !left || left->isDie;
       const bool rightDead = !right || right->isDie;
-      if (leftDead || rightDead) return leftDead == rightDead ? 0 : (rightDead ? 1 : -1);
+      if (leftDead || rightDead) return leftDead == rightDead ? kBothFell : (rightDead ? 1 : -1);
     }
-    return 0;
+    return kStillFighting;
   }
   void ClearArena() {
     for (platform::Object* obj : rt().FindAllWithTag(game::kTagPlayerLeft)) rt().Destroy(obj);
@@ -90,7 +92,8 @@ TEST_F(BattleEnd, TheSeed501HammerDuelEnds) {
     StepSeconds(0.5f);
     ASSERT_TRUE(armed.isWeapon);
     manager->Btn_Battle();
-    EXPECT_NE(FightUntilOneDies(left, right, 60.0f), 0);
+    const int winner = FightUntilOneDies(left, right, 60.0f);
+    EXPECT_TRUE(winner == 1 || winner == -1) << winner;
     ClearArena();
   }
 }
@@ -171,6 +174,7 @@ TEST_F(BattleEnd, FightersWithoutForearmsAndShinsStillHurtEachOtherByContact) {
   for (CharacterController* f : {&left, &right}) {
     for (BodyPart p : lost) Part(*f, p).Break_Body(static_cast<int>(p) % 2 == 0);
   }
+  Step(1);  // a lost part keeps its tag until the contacts of the frame it fell in are heard
   // The fallen parts carry no tag; what is left of the arms and legs carries its side's.
   for (BodyPart p : lost) EXPECT_STREQ(right.PartBody(p)->Owner().Tag().c_str(), game::kTagNone);
   EXPECT_STREQ(right.UpHandRight->Owner().Tag().c_str(), game::HitTagA(true));
@@ -223,10 +227,11 @@ TEST_F(BattleEnd, MirroredBareHandedDuelsAreWonByBothSides) {
     const platform::Ref<CharacterController> left(&PlaceUnit(FighterKind::Ragdoll, true, -6.0f));
     const platform::Ref<CharacterController> right(&PlaceUnit(FighterKind::Ragdoll, false, 6.0f));
     manager->Btn_Battle();
+    // Both falling in one frame (two bleed-outs started by one clash) ends it too, with no winner.
     const int winner = FightUntilOneDies(left, right, 120.0f);
-    EXPECT_NE(winner, 0) << "seed " << seed << " ended";
-    if (winner != 0) ++wins[winner > 0 ? 0 : 1];
-    record += winner > 0 ? 'L' : (winner < 0 ? 'R' : '-');
+    EXPECT_NE(winner, kStillFighting) << "seed " << seed << " ended";
+    if (winner == 1 || winner == -1) ++wins[winner > 0 ? 0 : 1];
+    record += winner == 1 ? 'L' : (winner == -1 ? 'R' : (winner == kBothFell ? '=' : '-'));
     ClearArena();
   }
   EXPECT_GE(wins[0], kFairNeededWins) << record;
