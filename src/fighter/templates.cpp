@@ -110,16 +110,19 @@ constexpr KindTuning kBambo{
       {720, kLegForce, 3, kKnee}, {720, kLegForce, 3, kKnee}}},        // lower legs (W 556)
     2.6f, 0.01f, 2.5f, 18.0f, 200.0f};  // light and a little quicker
 
+// A Bone never bleeds: only broken bones end it. Its torso breaks about as soon as its limbs
+// and its legs outlast them, so two Bones finish each other before both lie legless and armless
+// out of each other's reach, where no blow could ever land again.
 constexpr KindTuning kBone{
     "Bone", FighterKind::Bone,
     {{{400, kTrunkForce, 4, kNeck},      // head: broken at 130 (no wounded stage)
-      {1000, kTrunkForce, 10, kWaist},   // upper torso (B 394)
-      {1200, kTrunkForce, 15, kWaist},   // middle torso (B 518)
-      {900, kTrunkForce, 8, kWaist},     // lower torso (B 333)
+      {850, kTrunkForce, 10, kWaist},    // upper torso (B 394)
+      {1000, kTrunkForce, 15, kWaist},   // middle torso (B 518)
+      {750, kTrunkForce, 8, kWaist},     // lower torso (B 333)
       {400, kArmForce, 3, kShoulder}, {400, kArmForce, 3, kShoulder},  // upper arms (B 155)
       {400, kArmForce, 2, kElbow}, {400, kArmForce, 2, kElbow},        // lower arms (B 124)
-      {450, kLegForce, 5, kHip}, {450, kLegForce, 5, kHip},            // upper legs (B 186)
-      {400, kLegForce, 4, kKnee}, {400, kLegForce, 4, kKnee}}},        // lower legs (B 93)
+      {700, kLegForce, 5, kHip}, {700, kLegForce, 5, kHip},            // upper legs (B 186)
+      {650, kLegForce, 4, kKnee}, {650, kLegForce, 4, kKnee}}},        // lower legs (B 93)
     2.5f, 0.01f, 2.5f, 18.0f, 300.0f};
 
 const KindTuning& TuningOf(FighterKind kind) {

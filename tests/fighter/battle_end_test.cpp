@@ -209,6 +209,30 @@ TEST_F(BattleEnd, FightersWithoutForearmsAndShinsStillHurtEachOtherByContact) {
   EXPECT_LT(Health(right), rightHealth);
 }
 
+// Two forearms strike each other and both break. Each hears the contact in turn; the one
+// that hears second is still struck by a forearm that broke a moment earlier in the same
+// clash, so the side that happens to hear first is not the only one hurt.
+TEST_F(BattleEnd, AClashBreaksBothForearmsWhicheverHearsFirst) {
+  CharacterController& left = PlaceUnit(FighterKind::Ragdoll, true, 0.0f);
+  CharacterController& right = PlaceUnit(FighterKind::Ragdoll, false, 30.0f);
+  game::Blance& leftFist = Part(left, BodyPart::LowerHandRight);
+  game::Blance& rightFist = Part(right, BodyPart::LowerHandRight);
+  for (game::Blance* fist : {&leftFist, &rightFist}) fist->healthy = 10.0f;  // one blow breaks it
+  const auto touch = [](game::Blance& struck, game::Blance& striker) {
+    platform::Contact contact;
+    contact.collider = striker.Owner().Get<platform::Collider>();
+    contact.object = &striker.Owner();
+    struck.OnContactEnter(contact);
+  };
+  touch(leftFist, rightFist);
+  touch(rightFist, leftFist);
+  EXPECT_FLOAT_EQ(leftFist.healthy, -20.0f);
+  EXPECT_FLOAT_EQ(rightFist.healthy, -20.0f) << "struck by the forearm that broke first";
+  Step(1);
+  EXPECT_STREQ(leftFist.Owner().Tag().c_str(), game::kTagNone) << "the broken forearms hurt nobody from now on";
+  EXPECT_STREQ(rightFist.Owner().Tag().c_str(), game::kTagNone);
+}
+
 // ---- Fair sides
 
 #ifdef LIMBCLASH_SANITIZED
