@@ -17,7 +17,7 @@
 #include "equipment/armor_manager.h"
 #include "equipment/placed_item.h"
 #include "equipment/shield_manager.h"
-#include "fighter/fighter_art.h"
+#include "core/fighter_art.h"
 #include "platform/log.h"
 #include "platform/physics/box_collider.h"
 #include "platform/physics/rigid_body.h"

@@ -7,6 +7,7 @@
 #include <array>
 #include <tuple>
 
+#include "core/item_pictures.h"
 #include "core/item_tags.h"
 #include "core/layers.h"
 #include "fighter/blance.h"
@@ -422,6 +423,9 @@ void RegisterFighterTemplates(platform::Runtime& runtime) {
       runtime.RegisterTemplate(FighterTemplateName(kind, left),
                                [kind, left](platform::Runtime& rt, const platform::Spawn&) { return BuildFighter(rt, kind, left); });
     }
+    // The catalogue button shows the fighter's head as drawn on its green sheet.
+    SetItemPicture(FighterTemplateName(kind, true), FighterSheetPath(kind, true),
+                   FighterPieceArtOf(kind, FighterPiece::Head).rect);
   }
 }
 

@@ -6,17 +6,13 @@
 #include <string_view>
 
 #include "core/data_magic.h"
-#include "fighter/fighter_art.h"
+#include "core/fighter_art.h"
 
 namespace platform {
 class Runtime;
 }
 
 namespace game {
-
-// World units per sheet pixel: 100 pixels per unit on the sheet, parts scaled by 10.
-inline constexpr float kFighterPartScale = 10.0f;
-inline constexpr float kWorldUnitsPerSheetPixel = kFighterPartScale / kFighterPixelsPerUnit;  // 0.1
 
 void RegisterFighterTemplates(platform::Runtime& runtime);
 
