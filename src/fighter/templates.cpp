@@ -249,9 +249,10 @@ platform::Object* BuildFighter(platform::Runtime& rt, FighterKind kind, bool lef
       bottom = foot.restPosition.y - foot.pivot.y * static_cast<float>(foot.rect.height) - art.restPosition.y;
     }
     FitCollider(*part.object->Add<platform::BoxCollider>(), art, bottom);
-    // Bare-handed blows: the forearms and shins hurt the other side's parts they strike.
-    if (piece == FighterPiece::LowerHandLeft || piece == FighterPiece::LowerHandRight) part.object->SetTag(HitTagA(!left));
-    if (piece == FighterPiece::LowerLegLeft || piece == FighterPiece::LowerLegRight) part.object->SetTag(HitTagB(!left));
+    // Bare-handed blows: the arms (punches) and legs (kicks) hurt the other side's parts they
+    // strike. Every arm and leg part carries its tag, so a fighter who lost its forearms and
+    // shins still hurts with what is left.
+    if (const char* tag = ContactDamageTag(static_cast<BodyPart>(p), left)) part.object->SetTag(tag);
     part.blance = part.object->Add<Blance>();
   }
 
