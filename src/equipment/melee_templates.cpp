@@ -20,6 +20,8 @@
 #include "platform/render/line_renderer.h"
 #include "equipment/stabbing_manager.h"
 #include "equipment/xmen_manager.h"
+#include "platform/audio/audio_service.h"
+#include "platform/audio/audio_source.h"
 #include "platform/log.h"
 #include "platform/physics/box_collider.h"
 #include "platform/physics/rigid_body.h"
@@ -152,12 +154,20 @@ void AddCerberusHeads(platform::Object& blade, bool left) {
   }
 }
 
+// The weapon's own sound source: a blade's swish, played from its start at each swing.
+constexpr const char* kSwingSound = "swish";
+constexpr float kSwingVolume = 0.7f;  // under the hits it leads to
+
 platform::Object* BuildMelee(platform::Runtime& rt, const MeleeTuning& t, bool left, const std::string& name) {
   platform::Object* obj = PlacedItem(rt, name, PickKind::Stabbing, left, t.mass);
   Dress(rt, *obj, t.picture.file, t.picture.gripX, t.picture.gripY);
   auto* weapon = obj->Add<StabbingManager>();
   weapon->itemTypeStabbing = t.kind;
   weapon->isLeft = left;
+  auto* swing = obj->Add<platform::AudioSource>();
+  swing->clip = platform::AudioLibrary::Get(kSwingSound);
+  swing->SetVolume(kSwingVolume);
+  weapon->audio = platform::Ref<platform::AudioSource>(swing);
   ApplyStabbingTuning(*weapon);
   if (t.kind == K::Cerberus) AddCerberusHeads(*obj, left);
   return obj;

@@ -7,9 +7,12 @@
 #include <vector>
 
 #include "battle_scene.h"
+#include "core/game_data.h"
 #include "equipment/armor_templates.h"
 #include "equipment/melee_templates.h"
+#include "equipment/stabbing_manager.h"
 #include "fighter/melee_grip.h"
+#include "platform/audio/audio_source.h"
 #include "platform/physics/rigid_body.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/scene/object.h"
@@ -119,6 +122,31 @@ TEST_F(HoldTest, AWeaponTakenInBattleIsGrippedInTheFistAfterTheNextTurn) {
   StepSeconds(1.0f);
   ASSERT_TRUE(f.joint1);
   EXPECT_LT(glm::distance(Grip(*sword), Fist(f.LowerHandRight)), kHandWidth);
+}
+
+// ---- The swing's sound
+
+TEST_F(HoldTest, ASwingPlaysTheWeaponsSwishOnceOnItsOwnSourceWhileSoundIsOn) {
+  for (bool sound : {true, false}) {
+    SCOPED_TRACE(sound ? "sound on" : "sound off");
+    game::GameData::SetSound(sound);
+    const Held held = TakeUp(K::Sword, true, false);
+    CharacterController& f = *held.fighter;
+    CharacterController& enemy = PlaceUnit(FighterKind::Ragdoll, false, -8.0f);
+    auto* source = held.weapon->Get<game::StabbingManager>()->audio.Get();
+    ASSERT_NE(source, nullptr);
+    ASSERT_TRUE(source->clip);
+    EXPECT_FALSE(source->IsPlaying());
+    f.HaveR = true;
+    f.HaveL = false;
+    f.SwingStab_ToRight();
+    EXPECT_EQ(source->IsPlaying(), sound);
+    StepSeconds(static_cast<float>(source->clip->Duration()) + 0.1f);
+    EXPECT_FALSE(source->IsPlaying()) << "played once, not looped";
+    rt().Destroy(&enemy.Owner());
+    Clear(held);
+  }
+  game::GameData::SetSound(true);
 }
 
 // ---- Placed items fall and lie
