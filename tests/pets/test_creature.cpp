@@ -32,9 +32,9 @@ std::shared_ptr<const platform::SkeletonData> CreatureSkeleton() {
     made->name = "test-creature";
     const platform::Color hide{0.45f, 0.6f, 0.3f, 1};
     made->bones = {
-        {"body", "", {0, 0.7f}, 0, {1, 1}, "", Block(20, 10, hide), {0.5f, 0.5f}, 10, 1},
-        {"head", "body", {1.1f, 0.3f}, 0, {1, 1}, "", Block(8, 8, hide), {0.5f, 0.5f}, 10, 2},
-        {"bone2", "body", {-1.0f, 0.2f}, 0, {1, 1}, "", Block(8, 3, hide), {1, 0.5f}, 10, 0},
+        {"body", "", {0, 3.0f}, 0, {1, 1}, "", Block(40, 60, hide), {0.5f, 0.5f}, 10, 1},
+        {"head", "body", {2.2f, 2.0f}, 0, {1, 1}, "", Block(16, 16, hide), {0.5f, 0.5f}, 10, 2},
+        {"bone2", "body", {-2.0f, 1.0f}, 0, {1, 1}, "", Block(16, 6, hide), {1, 0.5f}, 10, 0},
     };
     platform::SkeletonAnimation idle{game::kPetIdleAnim, 1.0f, {}, {}};
     idle.bones.push_back({"head", {{0, 0}, {0.5f, 8}, {1, 0}}, {}, {}, {}, {}});
@@ -70,12 +70,13 @@ Object* BuildTestCreature(platform::Runtime& runtime, const CreatureSpec& spec) 
   root->SetTag(spec.left ? game::kTagPlayerLeft : game::kTagPlayerRight);
   root->SetLayer(spec.left ? game::kLayerPlayerLeft : game::kLayerPlayerRight);
   auto* body = root->Add<platform::RigidBody>();
-  body->SetMass(20.0f);
-  root->Add<platform::BoxCollider>(Vec2(2.0f, 1.4f))->SetOffset({0, 0.7f});
+  body->SetMass(60.0f);
+  // As tall as a fighter's hips and more, so a fighter's casts along its torso meet it.
+  root->Add<platform::BoxCollider>(Vec2(4.0f, 6.0f))->SetOffset({0, 3.0f});
   Object* probe = runtime.CreateObject("Probe", root);
-  probe->GetTransform().SetLocalPosition({spec.left ? 1.2f : -1.2f, 0.6f, 0});
+  probe->GetTransform().SetLocalPosition({spec.left ? 2.2f : -2.2f, 2.0f, 0});
   Object* aim = runtime.CreateObject("Aim", root);
-  aim->GetTransform().SetLocalPosition({0, 0.8f, 0});
+  aim->GetTransform().SetLocalPosition({0, 4.0f, 0});
   Object* art = runtime.CreateObject("Art", root);
   art->GetTransform().SetLocalScale({spec.left ? 1.0f : -1.0f, 1, 1});  // a Right creature faces -x
   auto* skeleton = art->Add<platform::Skeleton>();
