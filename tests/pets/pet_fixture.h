@@ -38,18 +38,18 @@ class PetTest : public testing_support::RuntimeTest {
   }
 
   // A creature standing at `at` (x on the floor), woken; it starts in the next frame.
-  game::PetManager& Place(const CreatureSpec& spec, float x = 0.0f, float y = 0.0f) {
+  game::PetManager& Place(const CreatureSetup& setup, float x = 0.0f, float y = 0.0f) {
     platform::Object* root = nullptr;
     rt().RunBuilder([&] {
-      root = BuildTestCreature(rt(), spec);
+      root = BuildTestCreature(rt(), setup);
       root->GetTransform().SetPosition({x, y, 0});
     });
     return *root->Get<game::PetManager>();
   }
   // The same, counted on its side as a tap counts it.
-  game::PetManager& PlaceCounted(const CreatureSpec& spec, float x = 0.0f, float y = 0.0f) {
-    game::PetManager& pet = Place(spec, x, y);
-    if (spec.left) {
+  game::PetManager& PlaceCounted(const CreatureSetup& setup, float x = 0.0f, float y = 0.0f) {
+    game::PetManager& pet = Place(setup, x, y);
+    if (setup.left) {
       books->Addpeople_Left(&pet.Owner(), 1);
     } else {
       books->Addpeople_Right(&pet.Owner(), 1);

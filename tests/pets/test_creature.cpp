@@ -64,35 +64,35 @@ std::shared_ptr<const platform::Clip> NamedClip(const char* name) {
 
 }  // namespace
 
-Object* BuildTestCreature(platform::Runtime& runtime, const CreatureSpec& spec) {
+Object* BuildTestCreature(platform::Runtime& runtime, const CreatureSetup& setup) {
   using game::ItemTypePet;
   Object* root = runtime.CreateObject("TestCreature");
-  root->SetTag(spec.left ? game::kTagPlayerLeft : game::kTagPlayerRight);
-  root->SetLayer(spec.left ? game::kLayerPlayerLeft : game::kLayerPlayerRight);
+  root->SetTag(setup.left ? game::kTagPlayerLeft : game::kTagPlayerRight);
+  root->SetLayer(setup.left ? game::kLayerPlayerLeft : game::kLayerPlayerRight);
   auto* body = root->Add<platform::RigidBody>();
   body->SetMass(60.0f);
   // As tall as a fighter's hips and more, so a fighter's casts along its torso meet it.
   root->Add<platform::BoxCollider>(Vec2(4.0f, 6.0f))->SetOffset({0, 3.0f});
   Object* probe = runtime.CreateObject("Probe", root);
-  probe->GetTransform().SetLocalPosition({spec.left ? 2.2f : -2.2f, 2.0f, 0});
+  probe->GetTransform().SetLocalPosition({setup.left ? 2.2f : -2.2f, 2.0f, 0});
   Object* aim = runtime.CreateObject("Aim", root);
   aim->GetTransform().SetLocalPosition({0, 4.0f, 0});
   Object* art = runtime.CreateObject("Art", root);
-  art->GetTransform().SetLocalScale({spec.left ? 1.0f : -1.0f, 1, 1});  // a Right creature faces -x
+  art->GetTransform().SetLocalScale({setup.left ? 1.0f : -1.0f, 1, 1});  // a Right creature faces -x
   auto* skeleton = art->Add<platform::Skeleton>();
   skeleton->SetData(CreatureSkeleton());
   auto* sound = root->Add<platform::AudioSource>();
 
   auto* pet = root->Add<game::PetManager>();
-  pet->itemTypePet = spec.kind;
-  pet->isLeft = spec.left;
-  pet->speedMove = spec.speed;
-  pet->Healthy = spec.health;
+  pet->itemTypePet = setup.kind;
+  pet->isLeft = setup.left;
+  pet->speedMove = setup.speed;
+  pet->Healthy = setup.health;
   pet->parent = root;
   pet->parentRb2d = body;
   pet->anim = skeleton;
   pet->skeletonDataAsset = CreatureSkeleton();
-  switch (spec.kind) {
+  switch (setup.kind) {
     case ItemTypePet::Dragon: pet->animDragon = skeleton; break;
     case ItemTypePet::Horse:
     case ItemTypePet::Camel:
@@ -122,16 +122,16 @@ Object* BuildTestCreature(platform::Runtime& runtime, const CreatureSpec& spec) 
   pet->panzerShoot = Tone("shoot");
   pet->panzerDie = Tone("die");
   pet->i = 6;
-  pet->a = spec.left ? 1 : -1;
+  pet->a = setup.left ? 1 : -1;
   return root;
 }
 
-void RegisterTestCreature(platform::Runtime& runtime, const std::string& name, const CreatureSpec& spec) {
+void RegisterTestCreature(platform::Runtime& runtime, const std::string& name, const CreatureSetup& setup) {
   runtime.RegisterTemplate(kBurstTemplate, [](platform::Runtime& r, const platform::Spawn&) {
     return r.CreateObject("Burst");
   });
-  runtime.RegisterTemplate(name, [spec](platform::Runtime& r, const platform::Spawn&) {
-    return BuildTestCreature(r, spec);
+  runtime.RegisterTemplate(name, [setup](platform::Runtime& r, const platform::Spawn&) {
+    return BuildTestCreature(r, setup);
   });
 }
 

@@ -15,7 +15,7 @@ namespace pets_test {
 
 inline constexpr const char* kBurstTemplate = "TestCreatureBurst";  // root named "Burst"
 
-struct CreatureSpec {
+struct CreatureSetup {
   game::ItemTypePet kind = game::ItemTypePet::Dragon;
   bool left = true;
   int health = 100;
@@ -24,9 +24,9 @@ struct CreatureSpec {
 
 // Builds the creature at the origin (call inside a template builder or a test) and returns
 // its root; the PetManager sits on the root.
-platform::Object* BuildTestCreature(platform::Runtime& runtime, const CreatureSpec& spec);
+platform::Object* BuildTestCreature(platform::Runtime& runtime, const CreatureSetup& setup);
 
-// Registers the burst template and `name` as a template of `spec`.
-void RegisterTestCreature(platform::Runtime& runtime, const std::string& name, const CreatureSpec& spec);
+// Registers the burst template and `name` as a template of `setup`.
+void RegisterTestCreature(platform::Runtime& runtime, const std::string& name, const CreatureSetup& setup);
 
 }  // namespace pets_test
