@@ -160,6 +160,9 @@ class CharacterController : public platform::Component, public IFreezable {
   // or wear fills its own in (armor and shields: character_armor.cpp).
   void Pick_Ranged(platform::Object* item) { (void)item; }
   void Pick_PetMounst(platform::Object* item) { (void)item; }
+  // The mount under the fighter died: the fighter leaves the seat and fights on foot.
+  // Nothing yet; riding fills it in.
+  void OutThu() {}
   // Death by a clip event: runs Die.
   void Die_Hand() { Die(); }
   // Relaxes the limbs: their target rotations go to 0 (not the arms while holding a weapon,
