@@ -34,6 +34,9 @@ const FighterPieceArt& FighterPieceArtOf(FighterKind kind, FighterPiece piece);
 inline constexpr float kFighterPixelsPerUnit = 100.0f;
 // The parts' local scale (a Right-facing fighter mirrors x by its sign).
 inline constexpr float kFighterPartScale = 10.0f;
+// The sorting layer fighters, the items they hold or wear and placed items draw on (the
+// arena draws on 0, effects above).
+inline constexpr int kFighterSortingLayer = 1;
 // World units per sheet pixel: 100 pixels per unit on the sheet, parts scaled by 10.
 inline constexpr float kWorldUnitsPerSheetPixel = kFighterPartScale / kFighterPixelsPerUnit;  // 0.1
 }  // namespace game

@@ -144,8 +144,6 @@ bool HeldUpright(BodyPart part) {
   return p <= 3 || p >= 8;
 }
 
-constexpr int kFighterSortingLayer = 1;  // above the arena, below effects
-
 // ---- Clips
 
 // The standing pose: head, torso and legs straight. The arms are left to the battle loop
@@ -416,6 +414,10 @@ Data_Magic FighterSkin(FighterKind kind) {
     skin.data.*fields[f].member = FighterSheetPath(kind, left) + "#" + std::string(PieceNameOf(piece));
   }
   return skin;
+}
+
+float StandardMassOf(FighterKind kind, BodyPart part) {
+  return TuningOf(kind).parts[static_cast<std::size_t>(part)].mass;
 }
 
 void RegisterFighterTemplates(platform::Runtime& runtime) {

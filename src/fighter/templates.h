@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/body_part.h"
 #include "core/data_magic.h"
 #include "core/fighter_art.h"
 
@@ -15,6 +16,10 @@ class Runtime;
 namespace game {
 
 void RegisterFighterTemplates(platform::Runtime& runtime);
+
+// The mass (kg) a part of a fresh fighter of `kind` has; ResetVatLy puts the head, the arms
+// and the upper torsos back to these.
+[[nodiscard]] float StandardMassOf(FighterKind kind, BodyPart part);
 
 // The object name of a piece in a fighter ("Head", "UpHandLeft", "LegRight"); the clips aim
 // at the parts by these names.
