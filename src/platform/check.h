@@ -1,7 +1,7 @@
 // LIMBCLASH_ASSERT: a check of a programming fault, a wrong call that no player input or
 // data file can cause (Runtime::Current() with no runtime, an empty Ref dereferenced).
 //
-// In a debug build a failed check logs one critical line, "assertion failed: MESSAGE
+// In a debug build a failed check writes one line to standard error, "assertion failed: MESSAGE
 // (CONDITION at FILE:LINE)", and stops the program, so the fault shows where it is made. In
 // a release build the check compiles to nothing and the code carries on as it always has:
 // where it has a soft fallback, that one.
