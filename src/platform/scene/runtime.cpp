@@ -12,7 +12,7 @@ namespace {
 // Destroy handlers may ask for more destroys, and Starts may create objects that need a
 // Start too: each chain is run out within the frame, but never for more passes than this.
 // A chain still going after it is a loop in the game's handlers; what is left waits for
-// the next frame, with one warning.
+// the next frame, with a warning line.
 constexpr int kMaxDestroyPasses = 64;
 constexpr int kMaxStartPasses = 64;
 
