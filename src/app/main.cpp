@@ -8,6 +8,7 @@
 #include <string>
 
 #include "app/game_setup.h"
+#include "platform/asset_dir.h"
 #include "platform/backend/headless_backend.h"
 #include "platform/backend/sdl_backend.h"
 #include "platform/engine.h"
@@ -47,11 +48,22 @@ int main(int argc, char** argv) {
   app.add_flag("--fullscreen", fullscreen, "Fill the whole screen");
   app.add_option("--screenshot", screenshot, "Write frame N (--frames N, else the first) to this PNG, then exit");
   app.add_flag("--offline", offline, "Report the network as not reachable");
+  std::string assets;
+  app.add_option("--assets", assets, "Folder of the game's sprites/ and data/ (default: the installed or source folder)");
   CLI11_PARSE(app, argc, argv);
+
+  // Before anything loads: without its pictures and catalogues the game is not worth starting.
+  const platform::AssetDirSearch found = platform::FindAssetDir(assets, platform::ExecutableDir(argv[0]));
+  if (found.dir.empty()) {
+    platform::Log().error("{}", found.failure);
+    return 2;
+  }
+  platform::SetAssetDir(found.dir);
 
   if (seed == 0) seed = static_cast<unsigned long long>(std::time(nullptr));
   platform::Random::Seed(seed);
   platform::Log().info("seed: {}", seed);
+  platform::Log().info("assets: {}", found.dir.string());
 
   platform::Runtime runtime;
   runtime.SetDataDir(dataDir.empty() ? DefaultDataDir() : dataDir);

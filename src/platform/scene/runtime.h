@@ -211,8 +211,13 @@ class Runtime {
   // Steps a runner's routine once and reschedules or retires it.
   void StepRunner(RoutineRunner& runner);
 
+  // Takes this runtime out of the chain of live ones (Current() falls back to the previous).
+  void Unlink();
+  // True when a queued destroy is due now (RunDestroys stopped at its pass cap).
+  [[nodiscard]] bool AnyDestroyDueNow() const;
+
   static Runtime* current_;
-  Runtime* previous_ = nullptr;
+  Runtime* previous_ = nullptr;  // the runtime that was current when this one was made
 
   std::vector<std::unique_ptr<Object>> objects_;
   std::uint64_t nextSerial_ = 1;
