@@ -15,6 +15,7 @@
 #include "platform/random.h"
 #include "platform/render/render_test_scene.h"
 #include "platform/scene/runtime.h"
+#include "platform/ui/rect_log.h"
 
 namespace {
 
@@ -47,6 +48,8 @@ int main(int argc, char** argv) {
   app.add_flag("--fullscreen", fullscreen, "Fill the whole screen");
   app.add_option("--screenshot", screenshot, "Write frame N (--frames N, else the first) to this PNG, then exit");
   app.add_flag("--offline", offline, "Report the network as not reachable");
+  bool logRects = false;
+  app.add_flag("--log-rects", logRects, "Log the window rectangle of every shown button as it changes (for window tests)");
   CLI11_PARSE(app, argc, argv);
 
   if (seed == 0) seed = static_cast<unsigned long long>(std::time(nullptr));
@@ -90,6 +93,7 @@ int main(int argc, char** argv) {
     auto window = platform::SdlBackend::Create(runtime, options);
     if (!window) return 3;
     platform::ConnectBackend(runtime, *window);
+    if (logRects) runtime.AddService<platform::RectLog>(runtime);
     backend = std::move(window);
   }
   runtime.LoadSceneNow(scene);
