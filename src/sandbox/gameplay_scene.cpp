@@ -18,6 +18,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
+#include "platform/ui/rect_log.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/scroll_list.h"
 #include "platform/ui/text.h"
@@ -411,6 +412,9 @@ void BuildCanvas(platform::Runtime& rt, GameManager& game, GameController& books
                                "GREEN WINS", look.winFont, look, false);
   books.panelRedWin = Banner(rt, art, "PanelRedWin", canvasObject, {0, 40.0f}, look.winSize, look.red, "RED WINS",
                              look.winFont, look, false);
+  // Window tests wait for a win by these rectangles.
+  books.panelGreenWin->Add<platform::LoggedRect>();
+  books.panelRedWin->Add<platform::LoggedRect>();
   platform::Ref<platform::Button> resetRef(reset);
   Object* hand = BuildPointer(rt, canvasObject, "Hand", "Play again?", {look.hand, look.ink}, [resetRef]() -> Object* {
     platform::Button* live = resetRef.Get();

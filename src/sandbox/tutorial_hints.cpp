@@ -244,7 +244,8 @@ void TutorialHint::Place() {
     Arrange(Facing::Down, arrowHeight);
     rect->anchorMin = rect->anchorMax = restingAnchor;
     rect->pivot = {0.5f, 0.0f};
-    rect->anchoredPosition = {0.0f, bob};
+    rect->anchoredPosition = {0.0f, 0.0f};
+    Bob(bob);
     Report(nullptr);
     return;
   }
@@ -280,7 +281,8 @@ void TutorialHint::Place() {
     const float x = std::clamp(centre.x, minX, std::max(minX, canvasSize.x - halfWidth - kEdgeMargin));
     const bool down = facing == Facing::Down;
     rect->pivot = {0.5f, down ? 0.0f : 1.0f};
-    rect->anchoredPosition = {x, down ? box.hi.y + kGap + bob : box.lo.y - kGap - bob};
+    rect->anchoredPosition = {x, down ? box.hi.y + kGap : box.lo.y - kGap};
+    Bob(bob);
     // The bubble stays on screen; the arrow still points at the target's middle.
     if (Object* arrowObject = arrowBox.Get()) {
       const float most = std::max(0.0f, halfWidth - arrowHeight / 2);
@@ -293,7 +295,16 @@ void TutorialHint::Place() {
   const float minY = halfHeight + kEdgeMargin;
   const float y = std::clamp(centre.y, minY, std::max(minY, canvasSize.y - halfHeight - kEdgeMargin));
   rect->pivot = {right ? 1.0f : 0.0f, 0.5f};
-  rect->anchoredPosition = {right ? box.lo.x - kGap - bob : box.hi.x + kGap + bob, y};
+  rect->anchoredPosition = {right ? box.lo.x - kGap : box.hi.x + kGap, y};
+  Bob(bob);
+}
+
+void TutorialHint::Bob(float amount) {
+  // Only the glyph moves: the hint's boxes stay put, so what they point at stays readable.
+  platform::Text* glyph = arrow.Get();
+  if (!glyph) return;
+  const Vec2 towards[] = {{0, -1}, {0, 1}, {-1, 0}, {1, 0}};  // Down, Up, Left, Right
+  glyph->Owner().Get<platform::RectTransform>()->anchoredPosition = towards[static_cast<int>(facing_)] * amount;
 }
 
 void TutorialHint::Arrange(Facing facing, float reach) {

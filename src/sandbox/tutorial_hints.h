@@ -34,7 +34,7 @@ class TutorialHint : public platform::Component {
  public:
   // Gap between the arrow's tip and the target's edge, canvas units.
   static constexpr float kGap = 6.0f;
-  // The arrow bobs towards its target: amplitude (canvas units) and speed (radians a second).
+  // The arrow's glyph bobs towards its target: amplitude (canvas units) and speed (radians a second).
   static constexpr float kBobAmplitude = 10.0f;
   static constexpr float kBobSpeed = 5.0f;
   // Keeps a hint this far inside the canvas edges, canvas units.
@@ -70,6 +70,8 @@ class TutorialHint : public platform::Component {
   void Arrange(Facing facing, float reach);
   // Scrolls the target's page so the target shows, at once or after kRevealDelay.
   void KeepInView(platform::Object& pointedAt);
+  // Moves the arrow's glyph `amount` canvas units towards the target.
+  void Bob(float amount);
   // One log line each time the hint turns to another target or facing.
   void Report(const platform::Object* pointedAt);
 
