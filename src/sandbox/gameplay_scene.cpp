@@ -30,6 +30,7 @@
 #include "sandbox/panel_fit.h"
 #include "sandbox/panel_gameplay.h"
 #include "sandbox/panel_limit_human.h"
+#include "sandbox/pointer_bob.h"
 #include "sandbox/spawn_manager.h"
 #include "sandbox/templates.h"
 #include "sandbox/text_name_obj.h"
@@ -342,7 +343,8 @@ void BuildCoins(platform::Runtime& rt, PanelArt& art, Object* tools, PanelGamepl
   coinReward->onClick.Bind(&panel, &PanelGameplay::Coin_Reward);
   // The pointer at the coin button: a bobbing arrow just right of it.
   Object* handCoin = Element(rt, "HandCoin", &coinReward->Owner(), {1, 0.5f}, {look.margin + 44, 0}, {44, look.coinSize.y});
-  Label(rt, handCoin, "\u25C0", look.toolFont, look.hand);
+  Label(rt, handCoin, "\u25C0", look.toolFont + 10, look.hand);
+  handCoin->Add<PointerBob>();
   handCoin->SetActive(false);
   panel.handCoin = handCoin;
 }

@@ -67,7 +67,7 @@ void PanelFit::LayOut(Vec2 size) {
     if (platform::RectTransform* rect = tab.face.rect.Get()) {
       rect->anchoredPosition.x = m.margin + static_cast<float>(i) * (tabWidth + m.tabGap);
     }
-    if (platform::Text* caption = tab.caption.Get()) caption->fontSize = FittingFontSize(tab.text, tabWidth - 16, m.tabFont);
+    if (platform::Text* caption = tab.caption.Get()) caption->fontSize = FittingFontSize(tab.text, tabWidth - 40, m.tabFont);
     if (platform::RectTransform* marker = tab.marker.Get()) marker->sizeDelta.x = tabWidth - 40;
     Resize(tab.cover, {tabWidth, m.tabSize.y});
   }
