@@ -130,14 +130,8 @@ struct CanvasBox {
   Vec2 lo, hi;
 };
 CanvasBox BoxOf(const platform::RectTransform& rect, float scale) {
-  Vec2 corners[4];
-  rect.ScreenCorners(corners);
-  CanvasBox box{corners[0] / scale, corners[0] / scale};
-  for (const Vec2& corner : corners) {
-    box.lo = glm::min(box.lo, corner / scale);
-    box.hi = glm::max(box.hi, corner / scale);
-  }
-  return box;
+  const auto [lo, hi] = rect.ScreenBounds();
+  return {lo / scale, hi / scale};
 }
 
 // The panel `element` sits in: its ancestor right under the canvas (itself when it sits on

@@ -14,13 +14,7 @@ RectLog::Box RectLog::WindowBoxOf(const Object& element, int screenHeight) {
   Box box;
   const RectTransform* rect = element.Get<RectTransform>();
   if (!rect) return box;
-  Vec2 corners[4];
-  rect->ScreenCorners(corners);
-  Vec2 lo = corners[0], hi = corners[0];
-  for (const Vec2& corner : corners) {
-    lo = glm::min(lo, corner);
-    hi = glm::max(hi, corner);
-  }
+  const auto [lo, hi] = rect->ScreenBounds();
   box.x = static_cast<int>(std::lround(lo.x));
   box.y = static_cast<int>(std::lround(static_cast<float>(screenHeight) - hi.y));
   box.w = static_cast<int>(std::lround(hi.x - lo.x));

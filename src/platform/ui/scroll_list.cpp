@@ -10,21 +10,6 @@ namespace platform {
 
 namespace {
 
-// Screen bounds of an element: lower-left and upper-right corners in pixels.
-struct Bounds {
-  Vec2 lo, hi;
-};
-Bounds ScreenBounds(const RectTransform& rect) {
-  Vec2 corners[4];
-  rect.ScreenCorners(corners);
-  Bounds bounds{corners[0], corners[0]};
-  for (const Vec2& corner : corners) {
-    bounds.lo = glm::min(bounds.lo, corner);
-    bounds.hi = glm::max(bounds.hi, corner);
-  }
-  return bounds;
-}
-
 // How far (pixels) a span [lo, hi] must move to lie inside [viewLo, viewHi] with `margin`
 // to spare; the start wins when it is too long.
 float ShiftInto(float lo, float hi, float viewLo, float viewHi, float margin) {
@@ -39,8 +24,8 @@ float ShiftInto(float lo, float hi, float viewLo, float viewHi, float margin) {
 bool ScrollList::Shows(const RectTransform& element) const {
   const RectTransform* view = Owner().Get<RectTransform>();
   if (!view) return true;
-  const Bounds inner = ScreenBounds(element);
-  const Bounds outer = ScreenBounds(*view);
+  const RectTransform::ScreenBox inner = element.ScreenBounds();
+  const RectTransform::ScreenBox outer = view->ScreenBounds();
   constexpr float kSlack = 0.5f;  // pixels of rounding
   return inner.lo.x >= outer.lo.x - kSlack && inner.hi.x <= outer.hi.x + kSlack && inner.lo.y >= outer.lo.y - kSlack &&
          inner.hi.y <= outer.hi.y + kSlack;
@@ -51,8 +36,8 @@ void ScrollList::Reveal(const RectTransform& element, float margin) {
   const Canvas* canvas = view ? view->GetCanvas() : nullptr;
   const float scale = canvas ? canvas->ScaleFactor() : 1.0f;
   if (!view || scale <= 0.0f) return;
-  const Bounds inner = ScreenBounds(element);
-  const Bounds outer = ScreenBounds(*view);
+  const RectTransform::ScreenBox inner = element.ScreenBounds();
+  const RectTransform::ScreenBox outer = view->ScreenBounds();
   const float pad = margin * scale;
   // The content moves by the shift: right and up on screen are positive.
   const Vec2 shift{horizontal ? ShiftInto(inner.lo.x, inner.hi.x, outer.lo.x, outer.hi.x, pad) : 0.0f,
