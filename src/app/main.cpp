@@ -16,6 +16,7 @@
 #include "platform/random.h"
 #include "platform/render/render_test_scene.h"
 #include "platform/scene/runtime.h"
+#include "platform/ui/rect_log.h"
 
 namespace {
 
@@ -50,6 +51,8 @@ int main(int argc, char** argv) {
   app.add_flag("--offline", offline, "Report the network as not reachable");
   std::string assets;
   app.add_option("--assets", assets, "Folder of the game's sprites/ and data/ (default: the installed or source folder)");
+  bool logRects = false;
+  app.add_flag("--log-rects", logRects, "Log the window rectangle of every shown button as it changes (for window tests)");
   CLI11_PARSE(app, argc, argv);
 
   // Before anything loads: without its pictures and catalogues the game is not worth starting.
@@ -102,6 +105,7 @@ int main(int argc, char** argv) {
     auto window = platform::SdlBackend::Create(runtime, options);
     if (!window) return 3;
     platform::ConnectBackend(runtime, *window);
+    if (logRects) runtime.AddService<platform::RectLog>(runtime);
     backend = std::move(window);
   }
   runtime.LoadSceneNow(scene);

@@ -90,8 +90,8 @@ TEST_F(PanelTest, TabClickOpensThePageAndTheSceneStartsOnThePeoplePage) {
   Click(ButtonNamed("TabMelee"));
   EXPECT_EQ(ShownPages(), std::vector<std::size_t>{PanelGameplay::kPageStabbing});
   // The melee page's first button is now shown and selects its item.
-  Click(ButtonNamed("Stab_Yamato"));
-  EXPECT_TRUE(manager->isYamato);
+  Click(ButtonNamed("Stab_Woon"));
+  EXPECT_TRUE(manager->isWoon);
 }
 
 TEST_F(PanelTest, TheToggleClosesAndOpensTheCatalogueAndBattleOnlyFlipsTheToggle) {

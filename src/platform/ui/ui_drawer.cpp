@@ -107,13 +107,7 @@ void ClipToScrollList(SDL_Renderer* renderer, const Object& element, float targe
     const ScrollList* list = o->Get<ScrollList>();
     const RectTransform* view = o->Get<RectTransform>();
     if (!list || !list->IsActiveAndEnabled() || !view) continue;
-    Vec2 corners[4];
-    view->ScreenCorners(corners);
-    Vec2 lo = corners[0], hi = corners[0];
-    for (const Vec2& c : corners) {
-      lo = glm::min(lo, c);
-      hi = glm::max(hi, c);
-    }
+    const auto [lo, hi] = view->ScreenBounds();
     const SDL_Rect clip{static_cast<int>(std::floor(lo.x)), static_cast<int>(std::floor(targetHeight - hi.y)),
                         static_cast<int>(std::ceil(hi.x - lo.x)), static_cast<int>(std::ceil(hi.y - lo.y))};
     SDL_RenderSetClipRect(renderer, &clip);
