@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "core/game_setup.h"
+#include "app/game_setup.h"
 #include "platform/asset_dir.h"
 #include "platform/backend/headless_backend.h"
 #include "platform/backend/sdl_backend.h"

@@ -7,6 +7,7 @@
 #include <array>
 #include <string>
 
+#include "core/fighter_art.h"
 #include "core/item_tags.h"
 #include "core/layers.h"
 #include "equipment/bomb_manager.h"
@@ -38,7 +39,6 @@ using K = ItemTypeStabbing;
 using platform::Vec2;
 
 constexpr float kPixelsPerUnit = 10.0f;
-constexpr int kItemSortingLayer = 1;   // with the fighters
 constexpr int kItemSortingOrder = 20;  // in front of every body part
 
 // One picture: its file stem under sprites/weapons/, and the pixel the fist holds (x from
@@ -127,7 +127,7 @@ void Dress(platform::Runtime& rt, platform::Object& obj, const std::string& file
                    h > 0 ? (static_cast<float>(gripY) + 0.5f) / static_cast<float>(h) : 0.5f);
   auto* renderer = obj.Add<platform::SpriteRenderer>(
       platform::Sprite::Create(texture, platform::PixelRect{0, 0, w, h}, pivot, kPixelsPerUnit, file));
-  renderer->sortingLayer = kItemSortingLayer;
+  renderer->sortingLayer = kFighterSortingLayer;
   renderer->sortingOrder = kItemSortingOrder;
   // The box leaves out the one-pixel rim.
   const Vec2 size(static_cast<float>(w - 2) / kPixelsPerUnit, static_cast<float>(h - 2) / kPixelsPerUnit);
@@ -195,7 +195,7 @@ void AddLaser(platform::Object& head, bool left) {
   line->SetPosition(1, head.GetTransform().Position());
   line->width = kBeamWidth;
   line->color = kBeamColour;
-  line->sortingLayer = kItemSortingLayer;
+  line->sortingLayer = kFighterSortingLayer;
   line->sortingOrder = kItemSortingOrder + 1;
   platform::Object* beam = head.GetRuntime().CreateObject("Beam", &head);
   beam->SetLayer(HeldWeaponLayer(left));

@@ -15,6 +15,7 @@
 #include "equipment/ranged_manager.h"
 #include "equipment/stabbing_manager.h"
 #include "fighter/blance.h"
+#include "fighter/body_tuning.h"
 #include "fighter/character_controller.h"
 #include "fighter/part_pose.h"
 #include "platform/math.h"
@@ -44,18 +45,12 @@ constexpr float kKickLegMass = 0.6f;         // kg: the kicking leg, light and q
 constexpr float kRecoverUpLegMass = 8.0f;    // kg: the legs after a swing (undoes a kick)
 constexpr float kRecoverLowLegMass = 6.0f;
 constexpr float kRecoverArms = 10.0f;        // degrees: arms after a swing, toward the enemy's side
-constexpr float kShieldForward = 90.0f;      // degrees: the shield forearm held out
 constexpr float kRideLegs = 40.0f;           // degrees: upper legs while riding
-constexpr float kPartScale = 10.0f;          // body objects' local scale; x sign = facing
 constexpr int kLurchChance = 5;              // one swing in five lurches
 constexpr int kArmedLurchRoll = 0;           // the roll that lurches an armed swing
 constexpr int kBareLurchRoll = 3;            // the roll that lurches a bare-handed swing
 constexpr int kBareKickRoll = 2;             // the roll that kicks
 
-// Walk-clip base speed by body kind (ChangeSpeed subtracts from it).
-constexpr float kAndroidWalkBase = 0.34f;
-constexpr float kBamboWalkBase = 0.38f;
-constexpr float kRagdollWalkBase = 0.35f;  // Ragdoll and Bone
 constexpr float kWalkLeftExtra = 0.02f;    // walking left plays the clip a touch faster
 
 // Clips of the loop (configuration): the rest pose, the walk both ways with and without the
@@ -128,12 +123,7 @@ bool IsThrowingKind(ItemTypeRanged kind) {
 
 // ---- Small helpers
 
-void MirrorBody(CharacterController& fighter, bool faceRight) {
-  const float x = faceRight ? kPartScale : -kPartScale;
-  for (const auto& part : fighter.body) {
-    if (part) part->GetTransform().SetLocalScale({x, kPartScale, kPartScale});
-  }
-}
+void MirrorBody(CharacterController& fighter, bool faceRight) { MirrorParts(fighter.body, faceRight); }
 
 RangedManager* RangedOf(const CharacterController& fighter) {
   return fighter.ranged ? fighter.ranged->Get<RangedManager>() : nullptr;

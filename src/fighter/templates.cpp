@@ -7,6 +7,7 @@
 #include <array>
 #include <tuple>
 
+#include "core/item_pictures.h"
 #include "core/item_tags.h"
 #include "core/layers.h"
 #include "fighter/blance.h"
@@ -142,8 +143,6 @@ bool HeldUpright(BodyPart part) {
   const int p = static_cast<int>(part);
   return p <= 3 || p >= 8;
 }
-
-constexpr int kFighterSortingLayer = 1;  // above the arena, below effects
 
 // ---- Clips
 
@@ -417,6 +416,10 @@ Data_Magic FighterSkin(FighterKind kind) {
   return skin;
 }
 
+float StandardMassOf(FighterKind kind, BodyPart part) {
+  return TuningOf(kind).parts[static_cast<std::size_t>(part)].mass;
+}
+
 void RegisterFighterTemplates(platform::Runtime& runtime) {
   platform::ClipProperties::Register("targetRotation", [](platform::Object& object, float degrees) {
     if (auto* part = object.Get<Blance>()) part->targetRotation = degrees;
@@ -427,6 +430,9 @@ void RegisterFighterTemplates(platform::Runtime& runtime) {
       runtime.RegisterTemplate(FighterTemplateName(kind, left),
                                [kind, left](platform::Runtime& rt, const platform::Spawn&) { return BuildFighter(rt, kind, left); });
     }
+    // The catalogue button shows the fighter's head as drawn on its green sheet.
+    SetItemPicture(FighterTemplateName(kind, true), FighterSheetPath(kind, true),
+                   FighterPieceArtOf(kind, FighterPiece::Head).rect);
   }
 }
 

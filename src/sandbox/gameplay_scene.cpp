@@ -439,7 +439,9 @@ void BuildCanvas(platform::Runtime& rt, GameManager& game, GameController& books
 
   // The settings pop-up last, over everything.
   PanelSettings* popup = CreatePanelSettings(rt, canvasObject);
-  popup->panelGame = panel;
+  popup->panelGameExit = [gameplayPanel = platform::Ref<PanelGameplay>(panel)] {
+    if (PanelGameplay* gameplay = gameplayPanel.Get()) gameplay->Btn_Exit();
+  };
   panel->panelSetting = &popup->Owner();
   // Over the pop-up: the home-loading panel its Exit shows.
   popup->panelLoadHome = CreateHomeLoadingPanel(rt, canvasObject);

@@ -6,7 +6,6 @@
 #include <map>
 #include <tuple>
 
-#include "fighter/fighter_art.h"
 #include "core/data_equids.h"
 #include "core/item_pictures.h"
 
@@ -129,15 +128,6 @@ std::shared_ptr<Sprite> DrawIcon(ItemPage page) {
   return paint.Finish();
 }
 
-FighterKind KindOf(ItemId item) {
-  switch (item) {
-    case ItemId::Android_Xam: return FighterKind::Android;
-    case ItemId::Bambo_Xam: return FighterKind::Bambo;
-    case ItemId::Bone_Xam: return FighterKind::Bone;
-    default: return FighterKind::Ragdoll;
-  }
-}
-
 }  // namespace
 
 std::shared_ptr<Sprite> PanelArt::Rounded(int width, int height, int radius) {
@@ -166,22 +156,16 @@ std::shared_ptr<Sprite> PanelArt::CategoryIcon(ItemPage page) {
   return cached;
 }
 
-std::shared_ptr<Sprite> FighterHeadSprite(ItemId item) {
-  if (RowOf(item).page != ItemPage::Fighters) return nullptr;
-  const FighterKind kind = KindOf(item);
-  auto sheet = Texture::Load(Texture::AssetPath(FighterSheetPath(kind, true)));
-  return Sprite::Create(sheet, FighterPieceArtOf(kind, FighterPiece::Head).rect);
-}
-
 std::shared_ptr<Sprite> ItemButtonSprite(ItemId item) {
-  if (auto head = FighterHeadSprite(item)) return head;
   const ItemRow& row = RowOf(item);
   static const DataEquids catalogue = DataEquids::Catalogue();
-  const std::string path = ItemPictureOf((catalogue.data.*row.TemplateFor(Side::Left)).Name());
+  const std::string templateName = (catalogue.data.*row.TemplateFor(Side::Left)).Name();
+  const std::string path = ItemPictureOf(templateName);
   if (path.empty()) return nullptr;
   bool ok = false;
   auto texture = Texture::Load(Texture::AssetPath(path), &ok);
   if (!ok) return nullptr;
+  if (const auto region = ItemPictureRegionOf(templateName)) return Sprite::Create(texture, *region);
   return Sprite::Whole(texture);
 }
 

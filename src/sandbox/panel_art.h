@@ -1,6 +1,6 @@
 // The gameplay panel's drawn pictures, made at start-up from code: rounded rectangles for
 // panels and buttons (white, tinted by the image colour), one placeholder icon per catalogue
-// category for items whose art comes later, and a fighter's head cut from its sheet.
+// category for items whose art comes later, and each item's button picture.
 #pragma once
 
 #include <map>
@@ -28,12 +28,9 @@ class PanelArt {
   std::map<ItemPage, std::shared_ptr<platform::Sprite>> icons_;
 };
 
-// The head of fighter `item` (a fighters-page item) as drawn on its Left (green) sheet;
-// nullptr for any other item. A missing sheet gives the engine's magenta stand-in.
-std::shared_ptr<platform::Sprite> FighterHeadSprite(ItemId item);
-
-// The button picture of any item: the fighter's head for fighters, otherwise the picture its
-// templates' subsystem named (core/item_pictures.h); nullptr while it has none.
+// The button picture of any item: the picture its templates' subsystem named
+// (core/item_pictures.h; a fighter's head cut from its green sheet); nullptr while it has
+// none or its file cannot be read.
 std::shared_ptr<platform::Sprite> ItemButtonSprite(ItemId item);
 
 }  // namespace game

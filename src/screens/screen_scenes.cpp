@@ -4,13 +4,11 @@
 #include <cctype>
 #include <cstdint>
 #include <string>
-#include <string_view>
 
 #include "ads/ads_manager.h"
 #include "ads/aoa_manager.h"
 #include "ads/handle_analytics.h"
 #include "core/audio_manager.h"
-#include "core/game_setup.h"
 #include "core/root_manager.h"
 #include "platform/scene/object.h"
 #include "platform/scene/runtime.h"
@@ -27,8 +25,6 @@
 #include "screens/screens_art.h"
 
 namespace game {
-
-static_assert(std::string_view(kSplashScene) == kFirstScene, "the app opens with the splash scene");
 
 namespace {
 

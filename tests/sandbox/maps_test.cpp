@@ -10,7 +10,7 @@
 
 #include "core/body_part.h"
 #include "core/data_map.h"
-#include "core/game_setup.h"
+#include "app/game_setup.h"
 #include "core/item_tags.h"
 #include "core/layers.h"
 #include "fighter/character_controller.h"

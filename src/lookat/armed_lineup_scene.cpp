@@ -1,11 +1,11 @@
-#include "fighter/armed_lineup_scene.h"
+#include "lookat/armed_lineup_scene.h"
 
 #include <vector>
 
 #include "core/item_types.h"
 #include "equipment/melee_templates.h"
 #include "fighter/character_controller.h"
-#include "fighter/plain_stage.h"
+#include "lookat/plain_stage.h"
 #include "fighter/templates.h"
 #include "platform/scene/component.h"
 #include "platform/scene/object.h"

@@ -14,7 +14,7 @@
 // behind the torso; the right limbs stand as far in front and draw over it. The leg overlays
 // are the feet (shoes, boots, bone toes): they cover the bottom of the lower legs, hang from
 // them and are drawn over them; their rects are 61 px wide with the foot at the left end.
-#include "fighter/fighter_art.h"
+#include "core/fighter_art.h"
 
 #include <array>
 #include <cstddef>
