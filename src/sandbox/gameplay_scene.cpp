@@ -381,11 +381,6 @@ void BuildCanvas(platform::Runtime& rt, GameManager& game, GameController& books
   books.btn_Battle = battle;
   books.btnBattle = battle;
 
-  // The name pop-up shows above the arena's middle, under the catalogue.
-  Object* anchor = Element(rt, "PopupAnchor", canvasObject, {0.5f, 1.0f},
-                           {0, -(look.catalogueTop + look.catalogueSize.y + 4 * look.margin)}, {10.0f, 10.0f});
-  game.pos = anchor;
-
   // Win panels, the hand that points at Reset, and the notices.
   books.panelGreenWin = Banner(rt, art, "PanelGreenWin", canvasObject, {0, 40.0f}, look.winSize, look.green,
                                "GREEN WINS", look.winFont, look, false);
@@ -404,6 +399,12 @@ void BuildCanvas(platform::Runtime& rt, GameManager& game, GameController& books
   panel->hand = hand;
   panel->panelGreen = books.panelGreenWin;
   panel->panelRed = books.panelRedWin;
+
+  // The name pop-up shows above the arena's middle, under the catalogue. Its anchor comes
+  // after the win panels and the notices, so a name picked while one of them is up draws over it.
+  Object* anchor = Element(rt, "PopupAnchor", canvasObject, {0.5f, 1.0f},
+                           {0, -(look.catalogueTop + look.catalogueSize.y + 4 * look.margin)}, {10.0f, 10.0f});
+  game.pos = anchor;
   BuildTutorialHints(rt, canvasObject, books);
 
   // The settings pop-up last, over everything.
