@@ -23,6 +23,7 @@
 #include "sandbox/game_controller.h"
 #include "sandbox/game_manager.h"
 #include "sandbox/item_table.h"
+#include "sandbox/lock_badge.h"
 #include "sandbox/panel_art.h"
 #include "sandbox/panel_gameplay.h"
 #include "sandbox/panel_limit_human.h"
@@ -83,6 +84,7 @@ struct Look {
   Vec2 itemSize{150.0f, 180.0f};
   float itemGap = 12.0f;
   float pictureSize = 104.0f;
+  Vec2 padlockSize{35.0f, 40.0f};  // a premium item's padlock, 14 x 16 pixel art
   Vec2 toggleSize{210.0f, 64.0f};
   // Status row under the catalogue.
   float rowHeight = 84.0f;
@@ -198,6 +200,16 @@ int FittingFontSize(const std::string& text, float width, int largest) {
   return std::clamp(fits, kSmallest, largest);
 }
 
+// The padlock of the premium items, loaded once and shared by every button.
+std::shared_ptr<platform::Sprite> PadlockPicture() {
+  static const std::shared_ptr<platform::Sprite> padlock = [] {
+    auto sprite = platform::Sprite::Whole(platform::Texture::Load(platform::Texture::AssetPath("sprites/ui/padlock.xpm")));
+    sprite->name = "padlock";
+    return sprite;
+  }();
+  return padlock;
+}
+
 // One item button: its picture in a well, its name under it; a press selects the item.
 platform::Button* ItemButton(platform::Runtime& rt, PanelArt& art, GameManager& game, Object* row, const ItemRow& item,
                              float x, const Look& look) {
@@ -222,6 +234,15 @@ platform::Button* ItemButton(platform::Runtime& rt, PanelArt& art, GameManager& 
   Object* caption = Element(rt, "Name", o, {0.5f, 0}, {0, 8}, {look.itemSize.x - 8, 44});
   const std::string shown = name.empty() ? std::string(item.handler) : name;
   Label(rt, caption, shown, FittingFontSize(shown, look.itemSize.x - 12, look.itemFont), look.text);
+  if (const ItemLock* lock = LockOf(item.id)) {
+    // A premium item's padlock, at the button's upper right corner.
+    Object* padlock = Element(rt, "Padlock", o, {1, 1}, {-look.padlockSize.x / 2 - 6, -look.padlockSize.y / 2 - 6},
+                              look.padlockSize);
+    padlock->Get<platform::RectTransform>()->pivot = {0.5f, 0.5f};
+    auto* badge = o->Add<LockBadge>();
+    badge->padlock = screens_ui::Picture(padlock, PadlockPicture());
+    badge->lock = lock->lock;
+  }
   auto* button = o->Add<platform::Button>();
   platform::Ref<GameManager> manager(&game);
   platform::Ref<Object> own(o);
