@@ -26,6 +26,7 @@
 #include "sandbox/game_controller.h"
 #include "sandbox/game_manager.h"
 #include "sandbox/item_table.h"
+#include "sandbox/lock_badge.h"
 #include "sandbox/panel_art.h"
 #include "sandbox/panel_fit.h"
 #include "sandbox/panel_gameplay.h"
@@ -85,7 +86,8 @@ struct Look : PanelMetrics {
   Color ink = Color::FromBytes(28, 30, 44);
   Vec2 catalogueSize{1880.0f, 290.0f};  // as built; the panel fit stretches it to the canvas
   Vec2 badgeSize{72.0f, 34.0f};
-  Vec2 padlockSize{30.0f, 36.0f};
+  Vec2 padlockSize{30.0f, 36.0f};         // the padlock on a locked tab
+  Vec2 premiumPadlockSize{35.0f, 40.0f};  // a premium item's padlock, 14 x 16 pixel art
   int itemFont = 22;
   int toolFont = 34;
   int countFont = 54;
@@ -172,6 +174,16 @@ Object* NewBadge(platform::Runtime& rt, PanelArt& art, Object* button, const Loo
   return badge;
 }
 
+// The padlock of the premium items, loaded once and shared by every button.
+std::shared_ptr<platform::Sprite> PadlockPicture() {
+  static const std::shared_ptr<platform::Sprite> padlock = [] {
+    auto sprite = platform::Sprite::Whole(platform::Texture::Load(platform::Texture::AssetPath("sprites/ui/padlock.xpm")));
+    sprite->name = "padlock";
+    return sprite;
+  }();
+  return padlock;
+}
+
 // One item button: its picture in a well, its name under it; a press selects the item.
 platform::Button* ItemButton(platform::Runtime& rt, PanelArt& art, GameManager& game, GameController& books,
                              Object* row, const ItemRow& item, float x, const Look& look) {
@@ -197,6 +209,15 @@ platform::Button* ItemButton(platform::Runtime& rt, PanelArt& art, GameManager& 
   const std::string shown = name.empty() ? std::string(item.handler) : name;
   Label(rt, caption, shown, FittingFontSize(shown, look.itemSize.x - 12, look.itemFont), look.text);
   if (IsNewItem(item.id)) books.textNew.emplace_back(NewBadge(rt, art, o, look));
+  if (const ItemLock* lock = LockOf(item.id)) {
+    // A premium item's padlock, at the button's upper left corner (the "NEW" badge has the right).
+    const Vec2 size = look.premiumPadlockSize;
+    Object* padlock = Element(rt, "Padlock", o, {0, 1}, {size.x / 2 + 6, -size.y / 2 - 6}, size);
+    padlock->Get<platform::RectTransform>()->pivot = {0.5f, 0.5f};
+    auto* badge = o->Add<LockBadge>();
+    badge->padlock = screens_ui::Picture(padlock, PadlockPicture());
+    badge->lock = lock->lock;
+  }
   auto* button = o->Add<platform::Button>();
   platform::Ref<GameManager> manager(&game);
   platform::Ref<Object> own(o);
@@ -404,11 +425,6 @@ void BuildCanvas(platform::Runtime& rt, GameManager& game, GameController& books
   books.btnBattle = battle;
   fit->battle = battle->Owner().Get<platform::RectTransform>();
 
-  // The name pop-up shows above the arena's middle, under the catalogue.
-  Object* anchor = Element(rt, "PopupAnchor", canvasObject, {0.5f, 1.0f},
-                           {0, -(look.catalogueTop + look.catalogueSize.y + 4 * look.margin)}, {10.0f, 10.0f});
-  game.pos = anchor;
-
   // Win panels, the pointer that offers another round at Reset, and the notices.
   books.panelGreenWin = Banner(rt, art, "PanelGreenWin", canvasObject, {0, 40.0f}, look.winSize, look.green,
                                "GREEN WINS", look.winFont, look, false);
@@ -435,6 +451,12 @@ void BuildCanvas(platform::Runtime& rt, GameManager& game, GameController& books
   panel->hand = hand;
   panel->panelGreen = books.panelGreenWin;
   panel->panelRed = books.panelRedWin;
+
+  // The name pop-up shows above the arena's middle, under the catalogue. Its anchor comes
+  // after the win panels and the notices, so a name picked while one of them is up draws over it.
+  Object* anchor = Element(rt, "PopupAnchor", canvasObject, {0.5f, 1.0f},
+                           {0, -(look.catalogueTop + look.catalogueSize.y + 4 * look.margin)}, {10.0f, 10.0f});
+  game.pos = anchor;
   BuildTutorialHints(rt, canvasObject, books);
 
   // The settings pop-up last, over everything.

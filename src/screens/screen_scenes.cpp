@@ -21,6 +21,7 @@
 #include "screens/loading_panels.h"
 #include "screens/panel_home.h"
 #include "screens/panel_loading_main.h"
+#include "screens/picture_preloader.h"
 #include "screens/screen_widgets.h"
 #include "screens/screens_art.h"
 
@@ -237,6 +238,7 @@ void BuildSplashScene(platform::Runtime& rt) {
   AOAManager& appOpen = MakePersistentManagers(rt);
   MakeScreenCamera(rt, look.clear);
   BuildSplashCanvas(rt, appOpen);
+  rt.CreateObject("PicturePreloader")->Add<PicturePreloader>();
 }
 
 void BuildHomeScene(platform::Runtime& rt) {

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "core/game_data.h"
+#include "sandbox/lock_badge.h"
 #include "sandbox/maps.h"
 #include "platform/ui/scroll_list.h"
 #include "platform/ui/text.h"
@@ -92,6 +93,40 @@ TEST_F(PanelTest, TabClickOpensThePageAndTheSceneStartsOnThePeoplePage) {
   // The melee page's first button is now shown and selects its item.
   Click(ButtonNamed("Stab_Woon"));
   EXPECT_TRUE(manager->isWoon);
+}
+
+// A locked premium item pressed while the scene has no reward pop-up to open: the press
+// stops (nothing selected, no name shown), it is logged, and the button's padlock, shown
+// while the item is locked, flashes for a moment.
+TEST_F(PanelTest, ALockedPremiumItemWithoutItsRewardPopupFlashesItsPadlock) {
+  LoadGameplay();
+  ASSERT_EQ(controller->panelReward.Get(), nullptr);
+  ASSERT_TRUE(controller->isReward_LightBlue);
+  Click(ButtonNamed("TabMelee"));
+  platform::Object& premium = ButtonNamed("Stab_LightBlue");
+  auto* badge = premium.Get<game::LockBadge>();
+  ASSERT_NE(badge, nullptr);
+  ASSERT_NE(badge->padlock.Get(), nullptr);
+  EXPECT_TRUE(badge->padlock->IsActiveAndEnabled()) << "a locked item shows its padlock";
+  EXPECT_FALSE(badge->IsFlashing());
+  const std::size_t popupsBefore = panel->listLevelObject.size();
+
+  Click(premium);
+  EXPECT_FALSE(manager->isLightBlue);
+  EXPECT_TRUE(controller->press_LightBlue);
+  EXPECT_EQ(panel->listLevelObject.size(), popupsBefore) << "no name pop-up for a locked item";
+  EXPECT_TRUE(badge->IsFlashing());
+  StepSeconds(game::LockBadge::kFlashSeconds + 0.1f);
+  EXPECT_FALSE(badge->IsFlashing());
+  EXPECT_TRUE(badge->padlock->IsActiveAndEnabled());
+
+  // Unlocked, the padlock goes and the button selects its item.
+  controller->isReward_LightBlue = false;
+  Step();
+  EXPECT_FALSE(badge->padlock->IsActiveAndEnabled());
+  Click(premium);
+  EXPECT_TRUE(manager->isLightBlue);
+  EXPECT_FALSE(badge->IsFlashing());
 }
 
 TEST_F(PanelTest, TheToggleClosesAndOpensTheCatalogueAndBattleOnlyFlipsTheToggle) {
