@@ -11,7 +11,7 @@
 #include <thread>
 
 #include "bench_support.h"
-#include "core/game_setup.h"
+#include "app/game_setup.h"
 #include "platform/engine.h"
 #include "platform/scene/runtime.h"
 #include "screens/screen_scenes.h"
