@@ -110,6 +110,11 @@ TEST_F(PanelTest, ALockedPremiumItemWithoutItsRewardPopupFlashesItsPadlock) {
   EXPECT_TRUE(badge->padlock->IsActiveAndEnabled()) << "a locked item shows its padlock";
   EXPECT_FALSE(badge->IsFlashing());
   const std::size_t popupsBefore = panel->listLevelObject.size();
+  // The page scrolled so the button is in view, as a player's drag would.
+  auto* scroll = premium.Parent()->Parent()->Get<platform::ScrollList>();
+  ASSERT_NE(scroll, nullptr);
+  scroll->Reveal(*premium.Get<platform::RectTransform>());
+  Step();
 
   Click(premium);
   EXPECT_FALSE(manager->isLightBlue);
