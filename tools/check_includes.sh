@@ -149,7 +149,7 @@ END {
     split(key, parts, SUBSEP)
     print "note: " parts[1] " no longer includes " parts[2] ": remove it from the known violations of " rulesName
   }
-  if (!failed) print "include directions hold: " checked " includes of src/ folders checked, " knownCount " known violations allowed"
+  if (!failed) print "include directions hold: " checked " includes of src/ folders checked, " (knownCount + 0) " known violations allowed"
   exit failed
 }
 ' "$rules" -

@@ -27,7 +27,7 @@
 #include "sandbox/game_manager.h"
 #include "sandbox/item_table.h"
 #include "sandbox/lock_badge.h"
-#include "sandbox/panel_art.h"
+#include "sandbox/item_art.h"
 #include "sandbox/panel_fit.h"
 #include "sandbox/panel_gameplay.h"
 #include "sandbox/panel_limit_human.h"
@@ -39,6 +39,7 @@
 #include "sandbox/tutorial_hints.h"
 #include "screens/backdrop.h"
 #include "screens/loading_panels.h"
+#include "screens/panel_art.h"
 #include "screens/screen_widgets.h"
 #include "screens/ui_meage.h"
 
@@ -200,7 +201,7 @@ platform::Button* ItemButton(platform::Runtime& rt, PanelArt& art, GameManager& 
                               : Vec2{look.pictureSize * aspect, look.pictureSize};
     tint = look.text;
   } else {
-    picture = art.CategoryIcon(item.page);
+    picture = CategoryIcon(item.page);
   }
   Object* icon = Element(rt, "Icon", well, {0.5f, 0.5f}, {0, 0}, pictureSize);
   Fill(icon, tint, false)->sprite = picture;

@@ -22,7 +22,7 @@
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/scroll_list.h"
 #include "platform/ui/text.h"
-#include "sandbox/panel_art.h"
+#include "screens/panel_art.h"
 
 namespace game {
 

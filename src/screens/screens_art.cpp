@@ -8,7 +8,7 @@
 
 #include "platform/log.h"
 #include "platform/render/texture.h"
-#include "sandbox/maps.h"
+#include "core/map_looks.h"
 
 namespace game::screens_art {
 

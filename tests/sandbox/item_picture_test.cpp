@@ -4,7 +4,7 @@
 
 #include "app/game_setup.h"
 #include "sandbox/item_table.h"
-#include "sandbox/panel_art.h"
+#include "sandbox/item_art.h"
 #include "support/runtime_fixture.h"
 
 namespace {
