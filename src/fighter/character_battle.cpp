@@ -22,6 +22,7 @@
 #include "fighter/part_pose.h"
 #include "platform/math.h"
 #include "platform/physics/box_collider.h"
+#include "platform/physics/hinge_joint.h"
 #include "platform/physics/physics_world.h"
 #include "platform/random.h"
 #include "platform/scene/object.h"
@@ -199,12 +200,20 @@ float ReachPastGrip(const platform::Object& what, platform::Vec2 grip, float for
   return reach;
 }
 
+// The part still hangs from its hinge (it has not fallen away).
+bool HangsOn(const CharacterController::BodyRef& part) {
+  const platform::HingeJoint* hinge = part ? part->Owner().Get<platform::HingeJoint>() : nullptr;
+  return hinge && hinge->Enabled();
+}
+
 // How far from Body3 a swing lands on an enemy. Bare fists: the full reach of the cast. Armed:
 // the laden arm hardly leaves Body3's line in a swing, so as far as the held weapon (or the
-// hand pieces in the right fist) sticks out past the fist. Never beyond the reach cast.
+// hand pieces in the right fist) sticks out past the fist; never beyond the reach cast. A
+// weapon arm that fell away lands nothing: only walking into the enemy hurts it then.
 float LandingReach(const CharacterController& f) {
   const StabbingManager* weapon = f.isStabbing ? StabbingOf(f) : nullptr;
-  if (!weapon || weapon->itemTypeStabbing == ItemTypeStabbing::Point_2 || !f.LowerHandRight) return f.limitX1;
+  if (!weapon || weapon->itemTypeStabbing == ItemTypeStabbing::Point_2) return f.limitX1;
+  if (!HangsOn(f.UpHandRight) || !HangsOn(f.LowerHandRight)) return 0.0f;
   const float forearm = f.LowerHandRight->Rotation();
   const float facing = f.isFaceR ? 1.0f : -1.0f;
   auto past = [&](const platform::Object& held) {

@@ -1,6 +1,6 @@
 // Reach that lands: a fighter whose enemy stands anywhere within its reach cast, or just
-// beyond it, walks in between its swings until they land; and a mirrored battle of swords on
-// both sides ends.
+// beyond it, walks in between its swings until they land; one that lost its sword arm walks
+// in to hurt by contact; and a mirrored battle of swords on both sides ends.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -97,6 +97,29 @@ std::vector<ReachCase> AllCases() {
 
 INSTANTIATE_TEST_SUITE_P(Kinds, ReachTable, ::testing::ValuesIn(AllCases()),
                          [](const auto& info) { return CaseName(info.param); });
+
+// A sword fighter stands where its blade lands, 2.5 units from its enemy, when its sword
+// forearm is cut off: with nothing left to land a swing, it walks in again within one search.
+class LostSwordArm : public BattleTest {};
+
+TEST_F(LostSwordArm, AFighterThatLostItsSwordArmWalksIn) {
+  CharacterController& f = PlaceUnit(FighterKind::Ragdoll, true, 0.0f);
+  CharacterController& enemy = PlaceUnit(FighterKind::Ragdoll, false, 30.0f);
+  f.Pick_Stabbing(rt().Instantiate(game::MeleeTemplateName(ItemTypeStabbing::Sword, true), {0, 3, 0}));
+  StepSeconds(0.5f);
+  platform::Vec3 at = enemy.GetTransform().Position();
+  at.x += 2.5f - GapAhead(f);
+  enemy.GetTransform().SetPosition(at);
+  StepSeconds(0.3f);
+  f.Battle_L();
+  StepSeconds(0.6f);
+  ASSERT_FALSE(f.IsWalking()) << "the blade lands from here";
+  Part(f, game::BodyPart::LowerHandRight).Break_Body(false);
+  const float x0 = f.GetTransform().Position().x;
+  StepSeconds(0.3f + 2 * kFrame);
+  EXPECT_TRUE(f.IsWalking());
+  EXPECT_GT(f.GetTransform().Position().x - x0, 0.05f) << "toward the enemy";
+}
 
 // ---- A battle of swords ends
 
