@@ -6,12 +6,15 @@
 // The loop never deals damage itself: a swing only poses the arms (and sometimes the legs)
 // toward the enemy; the contact of a forearm or shin with the enemy's body, the held weapon
 // and the projectiles do the hurting.
+#include <algorithm>
 #include <cfloat>
+#include <cmath>
 #include <initializer_list>
 
 #include "core/audio_manager.h"
 #include "core/item_types.h"
 #include "core/layers.h"
+#include "equipment/dual_sword.h"
 #include "equipment/ranged_manager.h"
 #include "equipment/stabbing_manager.h"
 #include "fighter/blance.h"
@@ -19,6 +22,8 @@
 #include "fighter/character_controller.h"
 #include "fighter/part_pose.h"
 #include "platform/math.h"
+#include "platform/physics/box_collider.h"
+#include "platform/physics/hinge_joint.h"
 #include "platform/physics/physics_world.h"
 #include "platform/random.h"
 #include "platform/scene/object.h"
@@ -158,6 +163,59 @@ bool CastAhead(const CharacterController& fighter, float length) {
   return static_cast<bool>(platform::PhysicsWorld::Of(fighter.GetRuntime()).LineCast(from, to, EnemyLayers(fighter)));
 }
 
+// ---- How far a swing lands
+
+// The farthest a corner of the boxes of `what` (and of its children) stands ahead of `grip`
+// along the facing, were the forearm holding it hanging straight down: how far a held thing
+// reaches past the fist, as it is held. Measured from the thing's own grip, so a weapon that
+// slipped from the fist between two grips still counts only its own length.
+float ReachPastGrip(const platform::Object& what, platform::Vec2 grip, float forearmDegrees, float facing) {
+  float reach = 0.0f;
+  const float turn = -forearmDegrees * platform::kDegToRad;
+  const float c = std::cos(turn), s = std::sin(turn);
+  for (const platform::BoxCollider* box : what.GetAll<platform::BoxCollider>()) {
+    const platform::Vec2 half = box->Size() * 0.5f;
+    const platform::Vec2 mid = box->Offset();
+    for (float sx : {-1.0f, 1.0f}) {
+      for (float sy : {-1.0f, 1.0f}) {
+        const platform::Vec3 corner = what.GetTransform().TransformPoint({mid.x + sx * half.x, mid.y + sy * half.y, 0});
+        const platform::Vec2 d(corner.x - grip.x, corner.y - grip.y);
+        reach = std::max(reach, (c * d.x - s * d.y) * facing);
+      }
+    }
+  }
+  for (const platform::Object* child : what.Children()) {
+    reach = std::max(reach, ReachPastGrip(*child, grip, forearmDegrees, facing));
+  }
+  return reach;
+}
+
+// The part still hangs from its hinge (it has not fallen away).
+bool HangsOn(const CharacterController::BodyRef& part) {
+  const platform::HingeJoint* hinge = part ? part->Owner().Get<platform::HingeJoint>() : nullptr;
+  return hinge && hinge->Enabled();
+}
+
+// How far from Body3 a swing lands on an enemy. Bare fists: the full reach of the cast. Armed:
+// the laden arm hardly leaves Body3's line in a swing, so as far as the held weapon (or the
+// hand pieces in the right fist) sticks out past the fist; never beyond the reach cast. A
+// weapon arm that fell away lands nothing: only walking into the enemy hurts it then.
+float LandingReach(const CharacterController& f) {
+  const StabbingManager* weapon = f.isStabbing ? StabbingOf(f) : nullptr;
+  if (!weapon || weapon->itemTypeStabbing == ItemTypeStabbing::Point_2) return f.limitX1;
+  if (!HangsOn(f.UpHandRight) || !HangsOn(f.LowerHandRight)) return 0.0f;
+  const float forearm = f.LowerHandRight->Rotation();
+  const float facing = f.isFaceR ? 1.0f : -1.0f;
+  auto past = [&](const platform::Object& held) {
+    return ReachPastGrip(held, held.GetTransform().Position2D(), forearm, facing);
+  };
+  float reach = f.stabbing->ActiveInHierarchy() ? past(*f.stabbing) : 0.0f;
+  for (const platform::Object* piece : f.LowerHandRight->Owner().Children()) {
+    if (piece->Get<DualSword>()) reach = std::max(reach, past(*piece));
+  }
+  return std::min(f.limitX1, reach);
+}
+
 void ClearFindBroadcasts(GameManager& game, bool leftSide) {
   if (leftSide) {
     for (platform::Signal* s : {&game.m_FindStab_L, &game.m_FindGun_L, &game.m_FindArmor_L, &game.m_FindShile_L,
@@ -233,8 +291,8 @@ void CharacterController::StartWalk() {
   walkFollowUpDue = false;
   if (isDie || isDected || (!HaveL && !HaveR)) return;
   if (IsWalking()) return;  // a sighting already set it walking: a second routine would double its pace
-  // Toe to toe already: the reach cast swings; walking on would only shove the two apart.
-  if (!HoldsRangedReach(*this) && CastAhead(*this, limitX1)) return;
+  // Close enough for the swings to land: the reach cast swings; walking on would only shove.
+  if (!HoldsRangedReach(*this) && CastAhead(*this, LandingReach(*this))) return;
   WalkToEnemy();
 }
 
@@ -278,7 +336,7 @@ namespace {
 // a limb loss stopped the walk, and no later sighting would start it again.
 bool StandsOutOfReach(const CharacterController& f) {
   if (f.walkFollowUpDue || f.isPetMounts || (!f.HaveL && !f.HaveR) || f.IsWalking()) return false;
-  return !CastAhead(f, HoldsRangedReach(f) ? f.limitX2 : f.limitX1);
+  return !CastAhead(f, HoldsRangedReach(f) ? f.limitX2 : LandingReach(f));
 }
 
 void EnemySearch(CharacterController& f) {
