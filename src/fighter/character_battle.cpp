@@ -247,7 +247,7 @@ void StartSide(CharacterController& fighter, bool leftSide) {
   }
   // 2. Whatever the fighter's side: the side's find broadcasts are emptied.
   if (game) ClearFindBroadcasts(*game, leftSide);
-  // 3.
+  // 3. Only a fighter of the side being started goes on to its own start.
   if (!ownSide) return;
   // 4. A clean slate, facing the nearest enemy.
   fighter.ResetAllBody();
@@ -347,7 +347,7 @@ void EnemySearch(CharacterController& f) {
   } else if (f.HaveL) {
     f.i = f.isPlayer_Left ? -1.0f : 1.0f;
   }
-  // 2.
+  // 2. The long cast ahead: is any enemy in line at all?
   const bool seen = CastAhead(f, kEnemySearchReach * f.limitX1);
   if (!seen) {
     // 3. Nobody in line: stand still, facing the nearest enemy.
@@ -588,7 +588,7 @@ void CharacterController::WalkToEnemy() {
   }
   if (LowerLegLeft) LowerLegLeft->SetGravityScale(10.0f);
   if (LowerLegRight) LowerLegRight->SetGravityScale(10.0f);
-  // 2.
+  // 2. Which way: toward the enemy side the facing step saw.
   const bool walkLeft = isPlayer_Left ? HaveL : !HaveR;
   // 3. Away from home: the probe and the gun turn round.
   RangedManager* weapon = RangedOf(*this);
@@ -606,15 +606,15 @@ void CharacterController::WalkToEnemy() {
     if (auto* magic = dynamic_cast<BookMagic*>(book.Get())) bookBusy = !magic->enemyList.empty();
   }
   if (!bookBusy) {
-    // 5.
+    // 5. The walk clip, a touch faster walking left.
     if (anim) {
       anim->SetSpeed(kWalkClip, walkLeft ? speedAnim + kWalkLeftExtra : speedAnim);
       anim->Play(kWalkClip);
     }
-    // 6.
+    // 6. The drift routine that moves the root.
     if (Owner().ActiveInHierarchy()) StartRoutine(walkLeft ? MoveLeft(legWait) : MoveRight(legWait));
   }
-  // 7.
+  // 7. A gun holder fires as it walks.
   if (ranged) isAttack = true;
 }
 

@@ -30,7 +30,7 @@ void CharacterController::init() {
   } else if (isRagdoll || isBone) {
     speedAnim = kRagdollWalkBase;
   }
-  // 2.
+  // 2. No hit sound held back yet.
   isHit = false;
   // 3. Gravity.
   for (const ObjectRef& part : body) {
@@ -39,7 +39,7 @@ void CharacterController::init() {
   }
   // 4. The sixteen side broadcasts, once.
   if (!isBattle) SubscribeToSideBroadcasts();
-  // 5.
+  // 5. Unarmed, and set up for the battle.
   isWeapon = false;
   isBattle = true;
   // 6. Facing: Left fighters keep the template's facing (right); Right ones mirror to face left.

@@ -58,7 +58,7 @@ void PetManager::DestroyMachine() {
   FreezeBody();
   // 6. The rider goes on fighting on foot.
   if (CharacterController* rider = player.Get()) rider->OutThu();
-  // 7.
+  // 7. Dead: later hits and steps do nothing.
   isDie = true;
   // 8. The motorbike goes at once, in a burst.
   if (itemTypePet == ItemTypePet::Ducati) {
