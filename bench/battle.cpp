@@ -16,7 +16,7 @@
 
 #include "bench_support.h"
 #include "core/game_data.h"
-#include "core/game_setup.h"
+#include "app/game_setup.h"
 #include "core/layers.h"
 #include "core/root_manager.h"
 #include "fighter/character_controller.h"

@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <memory>
 
-#include "core/game_setup.h"
+#include "app/game_setup.h"
 #include "core/layers.h"
 #include "platform/engine.h"
 #include "platform/physics/box_collider.h"

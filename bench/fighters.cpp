@@ -10,7 +10,7 @@
 #include <filesystem>
 #include <memory>
 
-#include "core/game_setup.h"
+#include "app/game_setup.h"
 #include "core/layers.h"
 #include "fighter/blance.h"
 #include "fighter/character_controller.h"

@@ -6,8 +6,8 @@
 The picture fills the whole screen behind the skyline and is drawn over and over side by
 side as it scrolls, so everything that crosses the right edge is drawn again, one width to
 the left: the edges meet without a seam. Flat fills only: the sky fades from deep navy to a
-dusky violet at the horizon in thin bands, with stars and long, soft night clouds. The
-output is deterministic.
+dusky violet at the horizon in thin bands, with stars and long, soft night clouds, each
+of one colour mixed over the sky behind it. The output is deterministic.
 """
 import os
 import random
@@ -62,26 +62,41 @@ def stars(rng):
     return out
 
 
-def cloud(x, y, length, colour, opacity, rng):
-    """A flat-bottomed night cloud: a row of round puffs, taller in the middle, standing on
-    the line y, as one path of arcs."""
+def sky_at(y):
+    """The sky band's colour at height y, as (r, g, b)."""
+    i = min(BANDS - 1, max(0, int(y / (HEIGHT / BANDS))))
+    t = (i / (BANDS - 1)) ** 1.6
+    return tuple(round(a + (b - a) * t) for a, b in zip(TOP, HORIZON))
+
+
+def over_sky(colour, opacity, y):
+    """`colour` laid at `opacity` over the sky at height y, as one opaque colour: a cloud's
+    overlapping puffs then read as one soft shape instead of darker where they cross."""
+    c = tuple(int(colour[i:i + 2], 16) for i in (1, 3, 5))
+    return mix(sky_at(y), c, opacity)
+
+
+def cloud(x, y, length, colour, rng):
+    """A night cloud: round puffs, taller in the middle, heaped on a long rounded base whose
+    belly sags a little below the line y, so no edge of it is straight."""
+    base_height = length * 0.16
     left = x - length / 2
-    chords = []
-    while sum(chords) < length:
-        chords.append(rng.uniform(0.2, 0.34) * length)
-    scale = length / sum(chords)
-    path = ["M %.1f %.1f" % (left, y)]
-    at = left
-    for i, chord in enumerate(chords):
-        chord *= scale
-        # Puffs near the middle bulge higher; the end ones stay low and flat.
-        middle = 1.0 - abs((i + 0.5) / len(chords) - 0.5) * 2
-        tall = middle > 0.4
-        r = chord / 2 * (1.12 if tall else 1.35)
-        at += chord
-        path.append("A %.1f %.1f 0 %d 1 %.1f %.1f" % (r, r, 1 if tall else 0, at, y))
-    path.append("Z")
-    return '<path d="%s" fill="%s" fill-opacity="%.2f"/>' % (" ".join(path), colour, opacity)
+    out = ['<rect x="%.1f" y="%.1f" width="%.1f" height="%.1f" rx="%.1f" ry="%.1f" fill="%s"/>'
+           % (left, y - base_height * 0.6, length, base_height, base_height / 2, base_height / 2, colour)]
+    puffs = []
+    while sum(puffs) < length * 0.8:
+        puffs.append(rng.uniform(0.18, 0.3) * length)
+    scale = length * 0.8 / sum(puffs)
+    at = left + length * 0.1
+    for i, width in enumerate(puffs):
+        width *= scale
+        # Puffs near the middle bulge higher; the end ones stay low.
+        middle = 1.0 - abs((i + 0.5) / len(puffs) - 0.5) * 2
+        r = width / 2 * (0.9 + 0.5 * middle)
+        cy = y - base_height * 0.6 + r * 0.35
+        out.append('<circle cx="%.1f" cy="%.1f" r="%.1f" fill="%s"/>' % (at + width / 2, cy, r, colour))
+        at += width
+    return "\n".join(out)
 
 
 def clouds(rng):
@@ -91,11 +106,11 @@ def clouds(rng):
     rows = [(340, 300), (430, 420), (510, 520), (280, 200), (560, 380), (390, 240), (470, 340)]
     for i, (y, length) in enumerate(rows):
         x = (i * 0.29 + rng.uniform(0, 0.1)) % 1.0 * WIDTH
-        colour = CLOUD_COLOURS[i % len(CLOUD_COLOURS)]
         opacity = 0.5 + 0.3 * (y / HEIGHT)
+        colour = over_sky(CLOUD_COLOURS[i % len(CLOUD_COLOURS)], opacity, y - length * 0.08)
         seed = rng.random()
         for cx in wrapped(x, length * 0.55):
-            out.append(cloud(cx, y, length, colour, opacity, random.Random(seed)))
+            out.append(cloud(cx, y, length, colour, random.Random(seed)))
     return out
 
 

@@ -7,7 +7,8 @@
 #include <memory>
 #include <string>
 
-#include "core/game_setup.h"
+#include "app/game_setup.h"
+#include "platform/asset_dir.h"
 #include "platform/backend/headless_backend.h"
 #include "platform/backend/sdl_backend.h"
 #include "platform/engine.h"
@@ -15,6 +16,7 @@
 #include "platform/random.h"
 #include "platform/render/render_test_scene.h"
 #include "platform/scene/runtime.h"
+#include "platform/ui/rect_log.h"
 
 namespace {
 
@@ -47,11 +49,24 @@ int main(int argc, char** argv) {
   app.add_flag("--fullscreen", fullscreen, "Fill the whole screen");
   app.add_option("--screenshot", screenshot, "Write frame N (--frames N, else the first) to this PNG, then exit");
   app.add_flag("--offline", offline, "Report the network as not reachable");
+  std::string assets;
+  app.add_option("--assets", assets, "Folder of the game's sprites/ and data/ (default: the installed or source folder)");
+  bool logRects = false;
+  app.add_flag("--log-rects", logRects, "Log the window rectangle of every shown button as it changes (for window tests)");
   CLI11_PARSE(app, argc, argv);
+
+  // Before anything loads: without its pictures and catalogues the game is not worth starting.
+  const platform::AssetDirSearch found = platform::FindAssetDir(assets, platform::ExecutableDir(argv[0]));
+  if (found.dir.empty()) {
+    platform::Log().error("{}", found.failure);
+    return 2;
+  }
+  platform::SetAssetDir(found.dir);
 
   if (seed == 0) seed = static_cast<unsigned long long>(std::time(nullptr));
   platform::Random::Seed(seed);
   platform::Log().info("seed: {}", seed);
+  platform::Log().info("assets: {}", found.dir.string());
 
   platform::Runtime runtime;
   runtime.SetDataDir(dataDir.empty() ? DefaultDataDir() : dataDir);
@@ -90,6 +105,7 @@ int main(int argc, char** argv) {
     auto window = platform::SdlBackend::Create(runtime, options);
     if (!window) return 3;
     platform::ConnectBackend(runtime, *window);
+    if (logRects) runtime.AddService<platform::RectLog>(runtime);
     backend = std::move(window);
   }
   runtime.LoadSceneNow(scene);

@@ -6,10 +6,6 @@
 
 namespace game {
 
-std::filesystem::path AssetPath(std::string_view relative) {
-  return std::filesystem::path(LIMBCLASH_ASSET_DIR) / std::filesystem::path(relative);
-}
-
 std::optional<nlohmann::json> ReadJsonFile(const std::filesystem::path& file, std::string_view what) {
   std::ifstream in(file);
   if (!in) {

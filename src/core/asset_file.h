@@ -8,10 +8,12 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/asset_dir.h"
+
 namespace game {
 
 // A path under the asset folder ("data/text.json" -> <assets>/data/text.json).
-[[nodiscard]] std::filesystem::path AssetPath(std::string_view relative);
+using platform::AssetPath;
 
 // The parsed JSON of `file`, or nothing (logged) when it is missing or not valid JSON.
 // `what` names the catalogue in the log line ("text catalogue").

@@ -9,10 +9,10 @@
 // A derived class that replaces Wake calls the base's first.
 #pragma once
 
-#include <cassert>
 #include <string>
 #include <string_view>
 
+#include "platform/check.h"
 #include "platform/scene/component.h"
 #include "platform/scene/object.h"
 #include "platform/scene/ref.h"
@@ -32,7 +32,7 @@ class LazySingleton : public platform::Component {
   // Needs a current runtime (the app's or a test's).
   [[nodiscard]] static T& Instance() {
     static_assert(NamedType<T>, "a LazySingleton user declares static constexpr std::string_view kTypeName");
-    assert(platform::Runtime::HasCurrent() && "LazySingleton::Instance needs a running runtime");
+    LIMBCLASH_ASSERT(platform::Runtime::HasCurrent(), "LazySingleton::Instance needs a running runtime");
     if (!instance_) instance_ = platform::Runtime::Current().FindFirst<T>();
     if (!instance_) {
       platform::Object* holder = platform::Runtime::Current().CreateObject(std::string(T::kTypeName));

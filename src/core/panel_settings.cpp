@@ -10,7 +10,6 @@
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
-#include "sandbox/panel_gameplay.h"
 
 namespace game {
 
@@ -31,26 +30,8 @@ void PanelSettings::Btn_SoundOff() {
   GameData::SetSound(true);
 }
 
-namespace {
-
-// The gameplay panel's exit step (click sound, item panel back open, battle over, both sides
-// cleared) comes with the panel's own work; until the panel has it, Exit only hides the
-// pop-up and hands over to the home-loading panel, and says so once.
-template <class Panel>
-void ClearArena(Panel& panel) {
-  if constexpr (requires { panel.Btn_Exit(); }) {
-    panel.Btn_Exit();
-  } else {
-    static bool logged = false;
-    if (!logged) platform::Log().warn("settings exit: the gameplay panel has no exit step yet; the arena is not cleared");
-    logged = true;
-  }
-}
-
-}  // namespace
-
 void PanelSettings::Btn_Exit() {
-  if (PanelGameplay* game = panelGame.Get()) ClearArena(*game);
+  if (panelGameExit) panelGameExit();
   Owner().SetActive(false);
   if (platform::Object* loading = panelLoadHome.Get()) loading->SetActive(true);
 }

@@ -17,7 +17,7 @@
 #include "equipment/armor_manager.h"
 #include "equipment/placed_item.h"
 #include "equipment/shield_manager.h"
-#include "fighter/fighter_art.h"
+#include "core/fighter_art.h"
 #include "platform/log.h"
 #include "platform/physics/box_collider.h"
 #include "platform/physics/rigid_body.h"
@@ -33,7 +33,6 @@ using platform::Vec2;
 
 constexpr float kPiecePixelsPerUnit = 10.0f;  // one pixel is one fighter sheet pixel
 constexpr float kArmorItemPixelsPerUnit = 20.0f;  // the placed set stands at half size
-constexpr int kFighterSortingLayer = 1;        // drawn with the fighters
 constexpr int kShieldSortingOrder = 20;        // held out in front of the whole body
 constexpr float kTriggerMargin = 0.3f;         // world units the armor item's trigger reaches past its box
 

@@ -6,18 +6,24 @@
 // The loop never deals damage itself: a swing only poses the arms (and sometimes the legs)
 // toward the enemy; the contact of a forearm or shin with the enemy's body, the held weapon
 // and the projectiles do the hurting.
+#include <algorithm>
 #include <cfloat>
+#include <cmath>
 #include <initializer_list>
 
 #include "core/audio_manager.h"
 #include "core/item_types.h"
 #include "core/layers.h"
+#include "equipment/dual_sword.h"
 #include "equipment/ranged_manager.h"
 #include "equipment/stabbing_manager.h"
 #include "fighter/blance.h"
+#include "fighter/body_tuning.h"
 #include "fighter/character_controller.h"
 #include "fighter/part_pose.h"
 #include "platform/math.h"
+#include "platform/physics/box_collider.h"
+#include "platform/physics/hinge_joint.h"
 #include "platform/physics/physics_world.h"
 #include "platform/random.h"
 #include "platform/scene/object.h"
@@ -44,18 +50,12 @@ constexpr float kKickLegMass = 0.6f;         // kg: the kicking leg, light and q
 constexpr float kRecoverUpLegMass = 8.0f;    // kg: the legs after a swing (undoes a kick)
 constexpr float kRecoverLowLegMass = 6.0f;
 constexpr float kRecoverArms = 10.0f;        // degrees: arms after a swing, toward the enemy's side
-constexpr float kShieldForward = 90.0f;      // degrees: the shield forearm held out
 constexpr float kRideLegs = 40.0f;           // degrees: upper legs while riding
-constexpr float kPartScale = 10.0f;          // body objects' local scale; x sign = facing
 constexpr int kLurchChance = 5;              // one swing in five lurches
 constexpr int kArmedLurchRoll = 0;           // the roll that lurches an armed swing
 constexpr int kBareLurchRoll = 3;            // the roll that lurches a bare-handed swing
 constexpr int kBareKickRoll = 2;             // the roll that kicks
 
-// Walk-clip base speed by body kind (ChangeSpeed subtracts from it).
-constexpr float kAndroidWalkBase = 0.34f;
-constexpr float kBamboWalkBase = 0.38f;
-constexpr float kRagdollWalkBase = 0.35f;  // Ragdoll and Bone
 constexpr float kWalkLeftExtra = 0.02f;    // walking left plays the clip a touch faster
 
 // Clips of the loop (configuration): the rest pose, the walk both ways with and without the
@@ -128,12 +128,7 @@ bool IsThrowingKind(ItemTypeRanged kind) {
 
 // ---- Small helpers
 
-void MirrorBody(CharacterController& fighter, bool faceRight) {
-  const float x = faceRight ? kPartScale : -kPartScale;
-  for (const auto& part : fighter.body) {
-    if (part) part->GetTransform().SetLocalScale({x, kPartScale, kPartScale});
-  }
-}
+void MirrorBody(CharacterController& fighter, bool faceRight) { MirrorParts(fighter.body, faceRight); }
 
 RangedManager* RangedOf(const CharacterController& fighter) {
   return fighter.ranged ? fighter.ranged->Get<RangedManager>() : nullptr;
@@ -168,6 +163,59 @@ bool CastAhead(const CharacterController& fighter, float length) {
   return static_cast<bool>(platform::PhysicsWorld::Of(fighter.GetRuntime()).LineCast(from, to, EnemyLayers(fighter)));
 }
 
+// ---- How far a swing lands
+
+// The farthest a corner of the boxes of `what` (and of its children) stands ahead of `grip`
+// along the facing, were the forearm holding it hanging straight down: how far a held thing
+// reaches past the fist, as it is held. Measured from the thing's own grip, so a weapon that
+// slipped from the fist between two grips still counts only its own length.
+float ReachPastGrip(const platform::Object& what, platform::Vec2 grip, float forearmDegrees, float facing) {
+  float reach = 0.0f;
+  const float turn = -forearmDegrees * platform::kDegToRad;
+  const float c = std::cos(turn), s = std::sin(turn);
+  for (const platform::BoxCollider* box : what.GetAll<platform::BoxCollider>()) {
+    const platform::Vec2 half = box->Size() * 0.5f;
+    const platform::Vec2 mid = box->Offset();
+    for (float sx : {-1.0f, 1.0f}) {
+      for (float sy : {-1.0f, 1.0f}) {
+        const platform::Vec3 corner = what.GetTransform().TransformPoint({mid.x + sx * half.x, mid.y + sy * half.y, 0});
+        const platform::Vec2 d(corner.x - grip.x, corner.y - grip.y);
+        reach = std::max(reach, (c * d.x - s * d.y) * facing);
+      }
+    }
+  }
+  for (const platform::Object* child : what.Children()) {
+    reach = std::max(reach, ReachPastGrip(*child, grip, forearmDegrees, facing));
+  }
+  return reach;
+}
+
+// The part still hangs from its hinge (it has not fallen away).
+bool HangsOn(const CharacterController::BodyRef& part) {
+  const platform::HingeJoint* hinge = part ? part->Owner().Get<platform::HingeJoint>() : nullptr;
+  return hinge && hinge->Enabled();
+}
+
+// How far from Body3 a swing lands on an enemy. Bare fists: the full reach of the cast. Armed:
+// the laden arm hardly leaves Body3's line in a swing, so as far as the held weapon (or the
+// hand pieces in the right fist) sticks out past the fist; never beyond the reach cast. A
+// weapon arm that fell away lands nothing: only walking into the enemy hurts it then.
+float LandingReach(const CharacterController& f) {
+  const StabbingManager* weapon = f.isStabbing ? StabbingOf(f) : nullptr;
+  if (!weapon || weapon->itemTypeStabbing == ItemTypeStabbing::Point_2) return f.limitX1;
+  if (!HangsOn(f.UpHandRight) || !HangsOn(f.LowerHandRight)) return 0.0f;
+  const float forearm = f.LowerHandRight->Rotation();
+  const float facing = f.isFaceR ? 1.0f : -1.0f;
+  auto past = [&](const platform::Object& held) {
+    return ReachPastGrip(held, held.GetTransform().Position2D(), forearm, facing);
+  };
+  float reach = f.stabbing->ActiveInHierarchy() ? past(*f.stabbing) : 0.0f;
+  for (const platform::Object* piece : f.LowerHandRight->Owner().Children()) {
+    if (piece->Get<DualSword>()) reach = std::max(reach, past(*piece));
+  }
+  return std::min(f.limitX1, reach);
+}
+
 void ClearFindBroadcasts(GameManager& game, bool leftSide) {
   if (leftSide) {
     for (platform::Signal* s : {&game.m_FindStab_L, &game.m_FindGun_L, &game.m_FindArmor_L, &game.m_FindShile_L,
@@ -199,7 +247,7 @@ void StartSide(CharacterController& fighter, bool leftSide) {
   }
   // 2. Whatever the fighter's side: the side's find broadcasts are emptied.
   if (game) ClearFindBroadcasts(*game, leftSide);
-  // 3.
+  // 3. Only a fighter of the side being started goes on to its own start.
   if (!ownSide) return;
   // 4. A clean slate, facing the nearest enemy.
   fighter.ResetAllBody();
@@ -243,8 +291,8 @@ void CharacterController::StartWalk() {
   walkFollowUpDue = false;
   if (isDie || isDected || (!HaveL && !HaveR)) return;
   if (IsWalking()) return;  // a sighting already set it walking: a second routine would double its pace
-  // Toe to toe already: the reach cast swings; walking on would only shove the two apart.
-  if (!HoldsRangedReach(*this) && CastAhead(*this, limitX1)) return;
+  // Close enough for the swings to land: the reach cast swings; walking on would only shove.
+  if (!HoldsRangedReach(*this) && CastAhead(*this, LandingReach(*this))) return;
   WalkToEnemy();
 }
 
@@ -288,7 +336,7 @@ namespace {
 // a limb loss stopped the walk, and no later sighting would start it again.
 bool StandsOutOfReach(const CharacterController& f) {
   if (f.walkFollowUpDue || f.isPetMounts || (!f.HaveL && !f.HaveR) || f.IsWalking()) return false;
-  return !CastAhead(f, HoldsRangedReach(f) ? f.limitX2 : f.limitX1);
+  return !CastAhead(f, HoldsRangedReach(f) ? f.limitX2 : LandingReach(f));
 }
 
 void EnemySearch(CharacterController& f) {
@@ -299,7 +347,7 @@ void EnemySearch(CharacterController& f) {
   } else if (f.HaveL) {
     f.i = f.isPlayer_Left ? -1.0f : 1.0f;
   }
-  // 2.
+  // 2. The long cast ahead: is any enemy in line at all?
   const bool seen = CastAhead(f, kEnemySearchReach * f.limitX1);
   if (!seen) {
     // 3. Nobody in line: stand still, facing the nearest enemy.
@@ -540,7 +588,7 @@ void CharacterController::WalkToEnemy() {
   }
   if (LowerLegLeft) LowerLegLeft->SetGravityScale(10.0f);
   if (LowerLegRight) LowerLegRight->SetGravityScale(10.0f);
-  // 2.
+  // 2. Which way: toward the enemy side the facing step saw.
   const bool walkLeft = isPlayer_Left ? HaveL : !HaveR;
   // 3. Away from home: the probe and the gun turn round.
   RangedManager* weapon = RangedOf(*this);
@@ -558,15 +606,15 @@ void CharacterController::WalkToEnemy() {
     if (auto* magic = dynamic_cast<BookMagic*>(book.Get())) bookBusy = !magic->enemyList.empty();
   }
   if (!bookBusy) {
-    // 5.
+    // 5. The walk clip, a touch faster walking left.
     if (anim) {
       anim->SetSpeed(WalkClipFor(walkLeft), walkLeft ? speedAnim + kWalkLeftExtra : speedAnim);
       anim->Play(WalkClipFor(walkLeft));
     }
-    // 6.
+    // 6. The drift routine that moves the root.
     if (Owner().ActiveInHierarchy()) StartRoutine(walkLeft ? MoveLeft(legWait) : MoveRight(legWait));
   }
-  // 7.
+  // 7. A gun holder fires as it walks.
   if (ranged) isAttack = true;
 }
 

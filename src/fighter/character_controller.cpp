@@ -1,6 +1,10 @@
 #include "fighter/character_controller.h"
 
+#include <utility>
+
+#include "fighter/body_tuning.h"
 #include "fighter/part_pose.h"
+#include "fighter/templates.h"
 #include "platform/scene/object.h"
 #include "sandbox/game_manager.h"
 #include "platform/scene/runtime.h"
@@ -10,31 +14,23 @@ namespace game {
 namespace {
 
 constexpr float kGravityScale = 6.0f;           // every part, at set-up
-constexpr float kPartScale = 10.0f;             // the parts' local scale; Right fighters mirror x
 constexpr float kHitSoundHoldSeconds = 3.0f;    // no second hit sound from this fighter meanwhile
 constexpr float kSpawnEffectSeconds = 1.0f;     // the side-change effect's life
 constexpr double kWalkingSlack = 0.05;          // seconds: a few frames late still counts as walking
 
-// Standard masses (kg) by kind: head, each upper arm, each lower arm, Body1, Body2.
-struct StandardMasses {
-  float head, upperArm, lowerArm, body1, body2;
-};
-constexpr StandardMasses kRagdollMasses{4, 3, 2, 10, 15};  // Ragdoll and Bone
-constexpr StandardMasses kBamboMasses{2, 3, 2, 6, 7};
-constexpr StandardMasses kAndroidMasses{14, 17, 14, 35, 52};
 
 }  // namespace
 
 void CharacterController::init() {
   // 1. Walk-clip speed by body kind.
   if (isAndroid) {
-    speedAnim = 0.34f;
+    speedAnim = kAndroidWalkBase;
   } else if (isBambo) {
-    speedAnim = 0.38f;
+    speedAnim = kBamboWalkBase;
   } else if (isRagdoll || isBone) {
-    speedAnim = 0.35f;
+    speedAnim = kRagdollWalkBase;
   }
-  // 2.
+  // 2. No hit sound held back yet.
   isHit = false;
   // 3. Gravity.
   for (const ObjectRef& part : body) {
@@ -43,16 +39,14 @@ void CharacterController::init() {
   }
   // 4. The sixteen side broadcasts, once.
   if (!isBattle) SubscribeToSideBroadcasts();
-  // 5.
+  // 5. Unarmed, and set up for the battle.
   isWeapon = false;
   isBattle = true;
   // 6. Facing: Left fighters keep the template's facing (right); Right ones mirror to face left.
   if (isPlayer_Left) {
     isFaceR = true;
   } else {
-    for (const ObjectRef& part : body) {
-      if (part) part->GetTransform().SetLocalScale({-kPartScale, kPartScale, kPartScale});
-    }
+    MirrorParts(body, false);
     isFaceR = false;
   }
   // 7. Rest pose: the rest clip's first pose, held.
@@ -77,22 +71,25 @@ void CharacterController::init() {
 }
 
 void CharacterController::ResetVatLy() {
-  const StandardMasses* masses = nullptr;
-  if (isRagdoll || isBone) {
-    masses = &kRagdollMasses;
+  // The kind flags in the order they are tested: Ragdoll or Bone, then Bambo, then Android.
+  FighterKind kind;
+  if (isRagdoll) {
+    kind = FighterKind::Ragdoll;
+  } else if (isBone) {
+    kind = FighterKind::Bone;
   } else if (isBambo) {
-    masses = &kBamboMasses;
+    kind = FighterKind::Bambo;
   } else if (isAndroid) {
-    masses = &kAndroidMasses;
+    kind = FighterKind::Android;
+  } else {
+    return;
   }
-  if (!masses) return;
-  SetMass(Head, masses->head);
-  SetMass(UpHandLeft, masses->upperArm);
-  SetMass(UpHandRight, masses->upperArm);
-  SetMass(LowerHandLeft, masses->lowerArm);
-  SetMass(LowerHandRight, masses->lowerArm);
-  SetMass(Body1, masses->body1);
-  SetMass(Body2, masses->body2);
+  for (auto [part, body] : {std::pair{BodyPart::Head, &Head}, {BodyPart::UpHandLeft, &UpHandLeft},
+                            {BodyPart::UpHandRight, &UpHandRight}, {BodyPart::LowerHandLeft, &LowerHandLeft},
+                            {BodyPart::LowerHandRight, &LowerHandRight}, {BodyPart::Body1, &Body1},
+                            {BodyPart::Body2, &Body2}}) {
+    SetMass(*body, StandardMassOf(kind, part));
+  }
 }
 
 void CharacterController::Spawn_Effect() {

@@ -163,6 +163,9 @@ class CharacterController : public platform::Component, public IFreezable {
   // or wear fills its own in (armor and shields: character_armor.cpp).
   void Pick_Ranged(platform::Object* item) { (void)item; }
   void Pick_PetMounst(platform::Object* item) { (void)item; }
+  // The mount under the fighter died: the fighter leaves the seat and fights on foot.
+  // Nothing yet; riding fills it in.
+  void OutThu() {}
   // Death by a clip event: runs Die.
   void Die_Hand() { Die(); }
   // Relaxes the limbs: their target rotations go to 0 (not the arms while holding a weapon,
@@ -259,12 +262,14 @@ class CharacterController : public platform::Component, public IFreezable {
   void BattleReset();
   // 0.5 s after a start: walks toward the enemy the fighter faces (WalkToEnemy), unless the
   // enemy search found nobody in line (the next sighting starts the walk) or a bare-handed or
-  // melee fighter already has the enemy within reach (it swings instead), or it walks already.
+  // melee fighter already has the enemy where its swings land (bare fists: the reach cast's
+  // length; a held weapon: as far as it sticks out past the fist), or it walks already. So a
+  // fighter whose reach cast swings at an enemy still too far closes in between its swings.
   void StartWalk();
   // The enemy search every 0.3 s: one long line cast (200 x limitX1) along the probe sign i.
   // A miss stands the fighter still (isDected); the next hit walks it toward the enemy. A hit
-  // while the fighter stands with the enemy out of its reach (a limb loss stopped its walk)
-  // walks it again, once the start's StartWalk has had its turn.
+  // while the fighter stands with the enemy beyond where its swings land (a limb loss stopped
+  // its walk) walks it again, once the start's StartWalk has had its turn.
   //
   // A dead fighter's loop steps still run until its removal, but its search, reach cast,
   // walks, turns and swings do nothing.

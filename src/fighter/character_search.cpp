@@ -12,6 +12,7 @@
 #include "equipment/ranged_manager.h"
 #include "equipment/stabbing_manager.h"
 #include "fighter/blance.h"
+#include "fighter/body_tuning.h"
 #include "fighter/character_controller.h"
 #include "pets/pet_manager.h"
 #include "platform/scene/object.h"
@@ -24,8 +25,6 @@ using C = CharacterController;
 
 constexpr float kSearchDelay = 1.0f;   // seconds from an arming to its search
 constexpr float kCheckPeriod = 0.1f;   // seconds between a kind's checks
-constexpr float kShieldForward = 90.0f;  // degrees: the shield forearm held out
-constexpr float kPartScale = 10.0f;      // body objects' local scale; x sign = facing
 constexpr float kWalkRightExtra = 0.02f; // the walk clip a touch faster facing right
 
 // One item kind: what it is called by, how far it is looked for, where its search keeps its
@@ -154,13 +153,6 @@ void CheckGone(C& f, const SearchKind& kind, void (C::*rearmLeft)(), void (C::*r
   Lose(f, kind, f.isPlayer_Left ? rearmLeft : rearmRight);
 }
 
-void SetBodyScale(C& f, bool faceLeft) {
-  const float x = faceLeft ? -kPartScale : kPartScale;
-  for (const auto& part : f.body) {
-    if (part) part->GetTransform().SetLocalScale({x, kPartScale, kPartScale});
-  }
-}
-
 }  // namespace
 
 // ---- Find handlers
@@ -250,7 +242,7 @@ void C::StopWalking() {
 
 void C::FaceCharacter(bool faceLeft) {
   if (isDie) return;  // a dead body neither turns nor walks
-  SetBodyScale(*this, faceLeft);
+  MirrorParts(body, !faceLeft);
   if (anim) {
     anim->SetSpeed(WalkClipFor(faceLeft), faceLeft ? speedAnim : speedAnim + kWalkRightExtra);
     anim->Play(WalkClipFor(faceLeft));

@@ -7,6 +7,7 @@
 #include <array>
 #include <tuple>
 
+#include "core/item_pictures.h"
 #include "core/item_tags.h"
 #include "core/layers.h"
 #include "fighter/blance.h"
@@ -32,9 +33,8 @@ using platform::Vec3;
 
 // ---- Tuning
 
-// Heights of the grip points above the soles, world units (the right fist hangs at about 4.2).
-constexpr float kOneHandGripY = 4.3f;
-constexpr float kTwoHandGripY = 4.6f;
+// The grip points sit in the right fist: this many sheet pixels up from the forearm's end.
+constexpr float kFistInsetPixels = 2.0f;
 
 // One body part of a kind.
 struct PartTuning {
@@ -146,8 +146,6 @@ bool HeldUpright(BodyPart part) {
   const int p = static_cast<int>(part);
   return p <= 3 || p >= 8;
 }
-
-constexpr int kFighterSortingLayer = 1;  // above the arena, below effects
 
 // ---- Clips
 
@@ -322,12 +320,17 @@ platform::Object* BuildFighter(platform::Runtime& rt, FighterKind kind, bool lef
   fighter->layer_L = LayerBit(kLayerPlayerLeft);
   fighter->layer_R = LayerBit(kLayerPlayerRight);
   fighter->LayerIgnoreRaycast = kLayerIgnoreRaycast;
-  // Grip points, children of the root at the right fist of the standing fighter: one hand
-  // at the fist, two hands a little higher, between both fists.
-  for (auto [point, name, y] : {std::tuple{&fighter->pointStabb_1, "pointStabb_1", kOneHandGripY},
-                                std::tuple{&fighter->pointRanged_Type1, "pointRanged_Type1", kTwoHandGripY}}) {
-    platform::Object* grip = rt.CreateObject(name, root);
-    grip->GetTransform().SetLocalPosition({0.1f, y, 0.0f});
+  // Grip points, children of the right forearm at its fist, so a weapon placed on them lands
+  // in the hand wherever the arm has swung or the body has been knocked to. The two-hand
+  // grip takes its rear handle in the same fist (the left fist takes the front handle).
+  const FighterPieceArt& forearm = FighterPieceArtOf(kind, FighterPiece::LowerHandRight);
+  const float fistY = (-forearm.pivot.y * static_cast<float>(forearm.rect.height) + kFistInsetPixels) /
+                      kFighterPixelsPerUnit;
+  platform::Object* rightForearm = parts[static_cast<int>(BodyPart::LowerHandRight)].object;
+  for (auto [point, name] : {std::tuple{&fighter->pointStabb_1, "pointStabb_1"},
+                             std::tuple{&fighter->pointRanged_Type1, "pointRanged_Type1"}}) {
+    platform::Object* grip = rt.CreateObject(name, rightForearm);
+    grip->GetTransform().SetLocalPosition({0.0f, fistY, 0.0f});
     *point = CharacterController::ObjectRef(grip);
   }
   fighter->limitX1 = tune.limitX1;
@@ -421,6 +424,10 @@ Data_Magic FighterSkin(FighterKind kind) {
   return skin;
 }
 
+float StandardMassOf(FighterKind kind, BodyPart part) {
+  return TuningOf(kind).parts[static_cast<std::size_t>(part)].mass;
+}
+
 void RegisterFighterTemplates(platform::Runtime& runtime) {
   platform::ClipProperties::Register("targetRotation", [](platform::Object& object, float degrees) {
     if (auto* part = object.Get<Blance>()) part->targetRotation = degrees;
@@ -431,6 +438,9 @@ void RegisterFighterTemplates(platform::Runtime& runtime) {
       runtime.RegisterTemplate(FighterTemplateName(kind, left),
                                [kind, left](platform::Runtime& rt, const platform::Spawn&) { return BuildFighter(rt, kind, left); });
     }
+    // The catalogue button shows the fighter's head as drawn on its green sheet.
+    SetItemPicture(FighterTemplateName(kind, true), FighterSheetPath(kind, true),
+                   FighterPieceArtOf(kind, FighterPiece::Head).rect);
   }
 }
 

@@ -5,8 +5,9 @@
 #include <string>
 #include <string_view>
 
+#include "core/body_part.h"
 #include "core/data_magic.h"
-#include "fighter/fighter_art.h"
+#include "core/fighter_art.h"
 
 namespace platform {
 class Runtime;
@@ -14,11 +15,11 @@ class Runtime;
 
 namespace game {
 
-// World units per sheet pixel: 100 pixels per unit on the sheet, parts scaled by 10.
-inline constexpr float kFighterPartScale = 10.0f;
-inline constexpr float kWorldUnitsPerSheetPixel = kFighterPartScale / kFighterPixelsPerUnit;  // 0.1
-
 void RegisterFighterTemplates(platform::Runtime& runtime);
+
+// The mass (kg) a part of a fresh fighter of `kind` has; ResetVatLy puts the head, the arms
+// and the upper torsos back to these.
+[[nodiscard]] float StandardMassOf(FighterKind kind, BodyPart part);
 
 // The object name of a piece in a fighter ("Head", "UpHandLeft", "LegRight"); the clips aim
 // at the parts by these names.

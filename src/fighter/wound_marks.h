@@ -10,7 +10,7 @@
 #include <span>
 
 #include "core/body_part.h"
-#include "fighter/fighter_art.h"
+#include "core/fighter_art.h"
 
 namespace game {
 

@@ -7,6 +7,7 @@
 #include "core/game_data.h"
 #include "core/root_manager.h"
 #include "sandbox/game_controller.h"
+#include "sandbox/lock_badge.h"
 #include "sandbox/panel_gameplay.h"
 
 namespace game {
@@ -22,7 +23,7 @@ void GameManager::PressItem(ItemId item, platform::Object* button) {
   // 1. Interstitial: never for premium rows; for tutorial rows only once the tutorial is done.
   switch (row.kind) {
     case ItemKind::Premium:
-      if (StopAtRewardLock(row)) return;
+      if (StopAtRewardLock(row, button)) return;
       break;
     case ItemKind::Tutorial:
       if (GameData::Tutorial() != 0) RequestInterstitial();
@@ -67,11 +68,16 @@ void GameManager::ToggleAndShow(const ItemRow& row, platform::Object* button) {
   coinCurrent = price;
 }
 
-bool GameManager::StopAtRewardLock(const ItemRow& row) {
+bool GameManager::StopAtRewardLock(const ItemRow& row, platform::Object* button) {
   const ItemLock* lock = LockOf(row.id);
   GameController* controller = GameController::Instance();
   if (!lock || !controller || !(controller->*lock->lock)) return false;
-  if (platform::Object* reward = controller->panelReward.Get()) reward->SetActive(true);
+  if (platform::Object* reward = controller->panelReward.Get()) {
+    reward->SetActive(true);
+  } else {
+    platform::Log().warn("item {} is locked and the scene has no reward pop-up to unlock it", row.handler);
+    if (LockBadge* badge = button ? button->Get<LockBadge>() : nullptr) badge->Flash();
+  }
   controller->*lock->press = true;
   return true;
 }

@@ -83,8 +83,9 @@ class GameManager : public Singleton<GameManager>, public SelectionBlock {
  private:
   // Steps 4 to 6 of the procedure: toggle with marker, name pop-up, price.
   void ToggleAndShow(const ItemRow& row, platform::Object* button);
-  // A locked premium row opens the reward pop-up; true when the press stops there.
-  bool StopAtRewardLock(const ItemRow& row);
+  // A locked premium row opens the reward pop-up; true when the press stops there. With no
+  // pop-up in the scene the press is logged and the button's padlock flashes.
+  bool StopAtRewardLock(const ItemRow& row, platform::Object* button);
   void RequestInterstitial();
 };
 

@@ -7,6 +7,7 @@
 
 #include "core/audio_manager.h"
 #include "core/data_text.h"
+#include "core/game_data.h"
 #include "core/layers.h"
 #include "core/panel_settings.h"
 #include "core/root_manager.h"
@@ -17,15 +18,20 @@
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
+#include "platform/ui/rect_log.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/scroll_list.h"
 #include "platform/ui/text.h"
+#include "sandbox/catalogue_pages.h"
 #include "sandbox/game_controller.h"
 #include "sandbox/game_manager.h"
 #include "sandbox/item_table.h"
-#include "sandbox/panel_art.h"
+#include "sandbox/lock_badge.h"
+#include "sandbox/item_art.h"
+#include "sandbox/panel_fit.h"
 #include "sandbox/panel_gameplay.h"
 #include "sandbox/panel_limit_human.h"
+#include "sandbox/pointer_bob.h"
 #include "sandbox/spawn_manager.h"
 #include "sandbox/templates.h"
 #include "sandbox/text_name_obj.h"
@@ -33,6 +39,7 @@
 #include "sandbox/tutorial_hints.h"
 #include "screens/backdrop.h"
 #include "screens/loading_panels.h"
+#include "screens/panel_art.h"
 #include "screens/screen_widgets.h"
 #include "screens/ui_meage.h"
 
@@ -54,7 +61,7 @@ constexpr float kTapHeight = 120.0f;
 constexpr float kTapDepth = -1.0f;
 
 // ---- The canvas (units of a 1920 x 1080 layout)
-struct Look {
+struct Look : PanelMetrics {
   Vec2 reference{1920.0f, 1080.0f};
   float match = 0.5f;  // between width and height, until the screen fit sets it at the start
   Color green = Color::FromBytes(58, 168, 84);
@@ -68,37 +75,27 @@ struct Look {
   Color item = Color::FromBytes(52, 64, 96);          // an item button
   Color well = Color::FromBytes(34, 42, 64);          // the picture well of an item button
   Color accent = Color::FromBytes(255, 204, 64);      // markers and the coin text
-  Color lock = Color::FromBytes(10, 12, 20, 200);     // a locked tab's cover
+  Color lock = Color::FromBytes(10, 12, 20, 150);     // a locked tab's veil; its caption shows dimmed
+  Color padlock = Color::FromBytes(214, 220, 232);    // the padlock on a locked tab
+  Color badge = Color::FromBytes(226, 48, 48);        // the new-item badge
+  Color coin = Color::FromBytes(255, 196, 40);        // the coin picture
+  Color coinRim = Color::FromBytes(196, 128, 20);
   Color banner = Color::FromBytes(20, 24, 36, 225);   // notices
   Color text = Color::FromBytes(255, 255, 255);
   Color softText = Color::FromBytes(200, 208, 226);
-  Color hand = Color::FromBytes(255, 226, 90);
-  float margin = 20.0f;
-  int radius = 18;
-  // Catalogue: tabs along its top edge, one scrolling row of item buttons under them.
-  float catalogueTop = 16.0f;
-  Vec2 catalogueSize{1880.0f, 290.0f};
-  Vec2 tabSize{230.0f, 64.0f};
-  float tabGap = 10.0f;
-  Vec2 itemSize{150.0f, 180.0f};
-  float itemGap = 12.0f;
-  float pictureSize = 104.0f;
-  Vec2 toggleSize{210.0f, 64.0f};
-  // Status row under the catalogue.
-  float rowHeight = 84.0f;
-  Vec2 toolSize{180.0f, 84.0f};
-  Vec2 countSize{190.0f, 84.0f};
-  Vec2 coinSize{300.0f, 64.0f};
-  Vec2 battleSize{330.0f, 124.0f};
-  Vec2 winSize{920.0f, 240.0f};
-  Vec2 noticeSize{640.0f, 110.0f};
-  int tabFont = 28;
+  Color hand = Color::FromBytes(255, 214, 64);
+  Color ink = Color::FromBytes(28, 30, 44);
+  Vec2 catalogueSize{1880.0f, 290.0f};  // as built; the panel fit stretches it to the canvas
+  Vec2 badgeSize{72.0f, 34.0f};
+  Vec2 padlockSize{30.0f, 36.0f};         // the padlock on a locked tab
+  Vec2 premiumPadlockSize{35.0f, 40.0f};  // a premium item's padlock, 14 x 16 pixel art
   int itemFont = 22;
   int toolFont = 34;
   int countFont = 54;
   int battleFont = 62;
   int winFont = 96;
   int noticeFont = 44;
+  int badgeFont = 22;
 };
 
 // The six pages of the catalogue, with their tab captions and the panel's category handler.
@@ -114,21 +111,6 @@ constexpr std::array<PageTab, PanelGameplay::kPageCount> kPageTabs = {{
     {"Machines", &PanelGameplay::Item_Bom},
     {"Creatures", &PanelGameplay::Item_Pet},
 }};
-
-// The panel page an item's button sits on.
-std::size_t PanelPageOf(ItemPage page) {
-  switch (page) {
-    case ItemPage::Fighters: return PanelGameplay::kPagePeople;
-    case ItemPage::Melee: return PanelGameplay::kPageStabbing;
-    case ItemPage::Ranged: return PanelGameplay::kPageRanged;
-    case ItemPage::Armor:
-    case ItemPage::Shields: return PanelGameplay::kPageEquipment;
-    case ItemPage::Throwables:
-    case ItemPage::Machines: return PanelGameplay::kPageMachines;
-    case ItemPage::Creatures: return PanelGameplay::kPagePets;
-  }
-  return PanelGameplay::kPagePeople;
-}
 
 // The interface's building blocks are the screens' own (screens/screen_widgets.h).
 using screens_ui::Element;
@@ -185,22 +167,27 @@ platform::Text* CountBox(platform::Runtime& rt, PanelArt& art, Object* row, bool
   return Label(rt, box, "0", look.countFont, look.text);
 }
 
-// The largest font size, up to `largest`, at which `text` fits on one line `width` canvas
-// units wide: the longer item names ("Samurai Armor") would spill onto their neighbours.
-int FittingFontSize(const std::string& text, float width, int largest) {
-  // The label font's advance averages a little over half its size for item names.
-  constexpr float kAdvancePerSize = 0.56f;
-  constexpr int kSmallest = 14;
-  int letters = 0;
-  for (const char c : text) letters += (static_cast<unsigned char>(c) & 0xC0) != 0x80 ? 1 : 0;
-  if (letters == 0) return largest;
-  const int fits = static_cast<int>(width / (kAdvancePerSize * static_cast<float>(letters)));
-  return std::clamp(fits, kSmallest, largest);
+// The "NEW" badge at an item button's upper right corner; it catches no press.
+Object* NewBadge(platform::Runtime& rt, PanelArt& art, Object* button, const Look& look) {
+  Object* badge = Element(rt, "New", button, {1, 1}, {-6, -6}, look.badgeSize);
+  RoundFill(badge, art, look.badge, static_cast<int>(look.badgeSize.y / 2), false);
+  Label(rt, badge, "NEW", look.badgeFont, look.text);
+  return badge;
+}
+
+// The padlock of the premium items, loaded once and shared by every button.
+std::shared_ptr<platform::Sprite> PadlockPicture() {
+  static const std::shared_ptr<platform::Sprite> padlock = [] {
+    auto sprite = platform::Sprite::Whole(platform::Texture::Load(platform::Texture::AssetPath("sprites/ui/padlock.xpm")));
+    sprite->name = "padlock";
+    return sprite;
+  }();
+  return padlock;
 }
 
 // One item button: its picture in a well, its name under it; a press selects the item.
-platform::Button* ItemButton(platform::Runtime& rt, PanelArt& art, GameManager& game, Object* row, const ItemRow& item,
-                             float x, const Look& look) {
+platform::Button* ItemButton(platform::Runtime& rt, PanelArt& art, GameManager& game, GameController& books,
+                             Object* row, const ItemRow& item, float x, const Look& look) {
   Object* o = Element(rt, std::string(item.handler), row, {0, 1}, {x, 0}, look.itemSize);
   RoundFill(o, art, look.item, look.radius);
   Object* well = Element(rt, "Picture", o, {0.5f, 1}, {0, -10}, {look.itemSize.x - 20, look.pictureSize + 14});
@@ -214,7 +201,7 @@ platform::Button* ItemButton(platform::Runtime& rt, PanelArt& art, GameManager& 
                               : Vec2{look.pictureSize * aspect, look.pictureSize};
     tint = look.text;
   } else {
-    picture = art.CategoryIcon(item.page);
+    picture = CategoryIcon(item.page);
   }
   Object* icon = Element(rt, "Icon", well, {0.5f, 0.5f}, {0, 0}, pictureSize);
   Fill(icon, tint, false)->sprite = picture;
@@ -222,6 +209,16 @@ platform::Button* ItemButton(platform::Runtime& rt, PanelArt& art, GameManager& 
   Object* caption = Element(rt, "Name", o, {0.5f, 0}, {0, 8}, {look.itemSize.x - 8, 44});
   const std::string shown = name.empty() ? std::string(item.handler) : name;
   Label(rt, caption, shown, FittingFontSize(shown, look.itemSize.x - 12, look.itemFont), look.text);
+  if (IsNewItem(item.id)) books.textNew.emplace_back(NewBadge(rt, art, o, look));
+  if (const ItemLock* lock = LockOf(item.id)) {
+    // A premium item's padlock, at the button's upper left corner (the "NEW" badge has the right).
+    const Vec2 size = look.premiumPadlockSize;
+    Object* padlock = Element(rt, "Padlock", o, {0, 1}, {size.x / 2 + 6, -size.y / 2 - 6}, size);
+    padlock->Get<platform::RectTransform>()->pivot = {0.5f, 0.5f};
+    auto* badge = o->Add<LockBadge>();
+    badge->padlock = screens_ui::Picture(padlock, PadlockPicture());
+    badge->lock = lock->lock;
+  }
   auto* button = o->Add<platform::Button>();
   platform::Ref<GameManager> manager(&game);
   platform::Ref<Object> own(o);
@@ -232,9 +229,19 @@ platform::Button* ItemButton(platform::Runtime& rt, PanelArt& art, GameManager& 
   return button;
 }
 
-// A catalogue page: a horizontal scrolling row of the page's item buttons.
-Object* Page(platform::Runtime& rt, PanelArt& art, GameManager& game, GameController& books, Object* catalogue,
-             std::size_t page, const Look& look) {
+// The button array of the tutorial a page's buttons go to, or nullptr.
+std::vector<platform::Ref<platform::Button>>* ChainArrayOf(std::size_t page, GameController& books) {
+  switch (page) {
+    case PanelGameplay::kPagePeople: return &books.btnItemCharacter;
+    case PanelGameplay::kPageStabbing: return &books.btnItemItemStabb;
+    case PanelGameplay::kPageRanged: return &books.btnItemItemRanger;
+    default: return nullptr;
+  }
+}
+
+// A catalogue page: a horizontal scrolling row of the page's item buttons, in page order.
+PanelFit::Page Page(platform::Runtime& rt, PanelArt& art, GameManager& game, GameController& books, Object* catalogue,
+                    std::size_t page, const Look& look) {
   const float top = look.margin + look.tabSize.y + look.margin * 0.75f;
   const Vec2 viewSize{look.catalogueSize.x - 2 * look.margin, look.itemSize.y};
   Object* view = Element(rt, std::string("Page") + std::to_string(page), catalogue, {0, 1}, {look.margin, -top}, viewSize);
@@ -246,26 +253,39 @@ Object* Page(platform::Runtime& rt, PanelArt& art, GameManager& game, GameContro
   scroll->horizontal = true;
   Object* row = Element(rt, "Content", view, {0, 1}, {0, 0}, viewSize);
   scroll->content = row->Get<platform::RectTransform>();
+  std::vector<platform::Ref<platform::Button>>* chain = ChainArrayOf(page, books);
   float x = 0;
-  for (const ItemRow& item : ItemRows()) {
-    if (PanelPageOf(item.page) != page) continue;
-    platform::Button* button = ItemButton(rt, art, game, row, item, x, look);
+  for (const ItemId id : PageItems(page)) {
+    platform::Button* button = ItemButton(rt, art, game, books, row, RowOf(id), x, look);
     x += look.itemSize.x + look.itemGap;
-    if (item.page == ItemPage::Fighters) books.btnItemCharacter.emplace_back(button);
-    if (item.page == ItemPage::Melee) books.btnItemItemStabb.emplace_back(button);
-    if (item.page == ItemPage::Ranged) books.btnItemItemRanger.emplace_back(button);
+    if (chain) chain->emplace_back(button);
   }
-  row->Get<platform::RectTransform>()->sizeDelta = {std::max(viewSize.x, x - look.itemGap), viewSize.y};
+  const float itemsWidth = std::max(0.0f, x - look.itemGap);
+  row->Get<platform::RectTransform>()->sizeDelta = {std::max(viewSize.x, itemsWidth), viewSize.y};
   view->SetActive(false);
-  return view;
+  return {view->Get<platform::RectTransform>(), row->Get<platform::RectTransform>(), scroll, itemsWidth};
+}
+
+// A padlock drawn from rounded shapes: a ring for the shackle over a rounded body.
+void Padlock(platform::Runtime& rt, PanelArt& art, Object* parent, Vec2 anchor, Vec2 offset, const Look& look) {
+  const Vec2 size = look.padlockSize;
+  Object* lock = Element(rt, "Padlock", parent, anchor, offset, size);
+  const float ring = size.x * 0.7f;
+  Object* shackle = Element(rt, "Shackle", lock, {0.5f, 1}, {0, 0}, {ring, size.y * 0.7f});
+  RoundFill(shackle, art, look.padlock, static_cast<int>(ring / 2), false);
+  Object* hole = Element(rt, "Hole", shackle, {0.5f, 1}, {0, -5}, {ring - 10, size.y * 0.7f - 10});
+  RoundFill(hole, art, look.tab, static_cast<int>((ring - 10) / 2), false);
+  Object* body = Element(rt, "Body", lock, {0.5f, 0}, {0, 0}, {size.x, size.y * 0.58f});
+  RoundFill(body, art, look.padlock, 5, false);
 }
 
 // The catalogue: a rounded panel across the top with the category tabs along its top edge
 // (each with its selection marker and, for the lockable ones, a lock cover) and the pages.
 void BuildCatalogue(platform::Runtime& rt, PanelArt& art, Object* canvas, PanelGameplay& panel, GameManager& game,
-                    GameController& books, const Look& look) {
+                    GameController& books, PanelFit& fit, const Look& look) {
   Object* catalogue = Element(rt, "PanelItem", canvas, {0.5f, 1}, {0, -look.catalogueTop}, look.catalogueSize);
-  RoundFill(catalogue, art, look.panel, look.radius + 6);
+  fit.catalogue = {catalogue->Get<platform::RectTransform>(), RoundFill(catalogue, art, look.panel, look.radius + 6),
+                   look.radius + 6};
   panel.panelItem = catalogue;
   std::array<platform::Button*, PanelGameplay::kPageCount> tabs{};
   std::array<Object*, PanelGameplay::kPageCount> covers{};
@@ -277,18 +297,27 @@ void BuildCatalogue(platform::Runtime& rt, PanelArt& art, Object* canvas, PanelG
     tab->onClick.Bind(&panel, kPageTabs[i].open);
     books.btnChose.emplace_back(tab);
     tabs[i] = tab;
-    Object* marker = Element(rt, "Select", &tab->Owner(), {0.5f, 0}, {0, 0}, {look.tabSize.x - 40, 6});
+    Object& face = tab->Owner();
+    PanelFit::Tab fitted{{face.Get<platform::RectTransform>(), face.Get<platform::Image>(), look.radius},
+                         face.GetInChildren<platform::Text>(), kPageTabs[i].caption, {}, {}};
+    Object* marker = Element(rt, "Select", &face, {0.5f, 0}, {0, 0}, {look.tabSize.x - 40, 6});
     RoundFill(marker, art, look.accent, 3, false);
     marker->SetActive(false);
     panel.select.emplace_back(marker);
+    fitted.marker = marker->Get<platform::RectTransform>();
     if (i != PanelGameplay::kPagePeople) {
-      Object* cover = Element(rt, "Lock", &tab->Owner(), {0.5f, 0.5f}, {0, 0}, look.tabSize);
-      RoundFill(cover, art, look.lock, look.radius, false);
-      Label(rt, cover, "Locked", look.tabFont - 4, look.softText);
+      // A locked tab: a veil that dims it (its caption still reads through) and a padlock
+      // standing on its upper right corner.
+      Object* cover = Element(rt, "Lock", &face, {0.5f, 0.5f}, {0, 0}, look.tabSize);
+      fitted.cover = {cover->Get<platform::RectTransform>(), RoundFill(cover, art, look.lock, look.radius, false),
+                      look.radius};
+      Padlock(rt, art, cover, {1, 1}, {4, 10}, look);
       cover->SetActive(false);  // sandbox play locks nothing
       covers[i] = cover;
     }
-    panel.content.emplace_back(Page(rt, art, game, books, catalogue, i, look));
+    fit.tabs.push_back(std::move(fitted));
+    fit.pages.push_back(Page(rt, art, game, books, catalogue, i, look));
+    panel.content.emplace_back(&fit.pages.back().view->Owner());
   }
   // The lockable tabs, in the order the campaign opens them: melee, equipment, bombs and
   // machines, then ranged and creatures together.
@@ -304,7 +333,7 @@ void BuildCatalogue(platform::Runtime& rt, PanelArt& art, Object* canvas, PanelG
   panel.lockPet = covers[PanelGameplay::kPagePets];
 
   // The toggle at the right end of the tab row: Hide while open, Items while closed.
-  const Vec2 toggleAt{-((1920.0f - look.catalogueSize.x) / 2 + look.margin), -(look.catalogueTop + look.margin)};
+  const Vec2 toggleAt{-2 * look.margin, -(look.catalogueTop + look.margin)};
   platform::Button* hide = MakeButton(rt, art, "BtnOnItem", canvas, {1, 1}, toggleAt, look.toggleSize, look.tool,
                                       "Hide items", look.tabFont, look);
   hide->onClick.Bind(&panel, &PanelGameplay::BtnOnItem);
@@ -314,6 +343,32 @@ void BuildCatalogue(platform::Runtime& rt, PanelArt& art, Object* canvas, PanelG
   show->Owner().SetActive(false);
   panel.btnOnItem = &hide->Owner();
   panel.btnOffItem = &show->Owner();
+}
+
+// The coin display of campaign play, over Reset: a coin, the stored balance, and the
+// button that offers more with its pointer.
+void BuildCoins(platform::Runtime& rt, PanelArt& art, Object* tools, PanelGameplay& panel, GameController& books,
+                const Look& look) {
+  Object* coins = Element(rt, "Coin", tools, {0, 1}, {0, look.margin / 2 + look.coinSize.y}, look.coinSize);
+  RoundFill(coins, art, look.panel, look.radius, false);
+  const float coinSide = look.coinSize.y - 18;
+  Object* coin = Element(rt, "CoinPicture", coins, {0, 0.5f}, {10, 0}, {coinSide, coinSide});
+  RoundFill(coin, art, look.coinRim, static_cast<int>(coinSide / 2), false);
+  Object* face = Element(rt, "Face", coin, {0.5f, 0.5f}, {0, 0}, {coinSide - 8, coinSide - 8});
+  RoundFill(face, art, look.coin, static_cast<int>((coinSide - 8) / 2), false);
+  Object* amount = Element(rt, "Amount", coins, {1, 0.5f}, {-10, 0}, {look.coinSize.x - coinSide - 30, look.coinSize.y});
+  books.txt_Coin = Label(rt, amount, std::to_string(GameData::Coin()), look.toolFont, look.accent);
+  coins->SetActive(false);  // shown by the panel in campaign mode
+  panel.objCoin = coins;
+  platform::Button* coinReward = MakeButton(rt, art, "BtnCoinReward", coins, {1, 0.5f}, {look.toolSize.x + look.margin / 2, 0},
+                                            {look.toolSize.x, look.coinSize.y}, look.battle, "+ Coins", look.tabFont, look);
+  coinReward->onClick.Bind(&panel, &PanelGameplay::Coin_Reward);
+  // The pointer at the coin button: a bobbing arrow just right of it.
+  Object* handCoin = Element(rt, "HandCoin", &coinReward->Owner(), {1, 0.5f}, {look.margin + 44, 0}, {44, look.coinSize.y});
+  Label(rt, handCoin, "\u25C0", look.toolFont + 10, look.hand);
+  handCoin->Add<PointerBob>();
+  handCoin->SetActive(false);
+  panel.handCoin = handCoin;
 }
 
 void BuildCanvas(platform::Runtime& rt, GameManager& game, GameController& books) {
@@ -328,87 +383,88 @@ void BuildCanvas(platform::Runtime& rt, GameManager& game, GameController& books
   panel->dataText = game.dataText;
   panel->textOption = TemplateRef(kCategoryTitleTemplate);
   game.panelGame = panel;
+  auto* fit = canvasObject->Add<PanelFit>();
+  fit->metrics = look;
 
-  BuildCatalogue(rt, art, canvasObject, *panel, game, books, look);
+  BuildCatalogue(rt, art, canvasObject, *panel, game, books, *fit, look);
 
   // The bottom row, clear of the arena's upper part where fighters are dropped: Reset and
   // Settings at the left, the remove buttons around the two counts in the middle, Battle at
-  // the right; the coins over Reset in campaign mode.
-  const float sideX = (1920.0f - look.catalogueSize.x) / 2;
+  // the right; the coins over Reset in campaign mode. Each group shrinks about its own
+  // corner where the screen is too narrow for the row (PanelFit).
   const float rowBottom = look.margin;
-  platform::Button* reset = MakeButton(rt, art, "BtnReset", canvasObject, {0, 0}, {sideX, rowBottom}, look.toolSize,
-                                       look.tool, "Reset", look.toolFont, look);
+  Object* tools = Element(rt, "Tools", canvasObject, {0, 0}, {look.margin, rowBottom}, {look.ToolsWidth(), look.rowHeight});
+  fit->tools = tools->Get<platform::RectTransform>();
+  platform::Button* reset = MakeButton(rt, art, "BtnReset", tools, {0, 0}, {0, 0}, look.toolSize, look.tool, "Reset",
+                                       look.toolFont, look);
   reset->onClick.Bind(panel, &PanelGameplay::Btn_Reset);
   books.btnReset = reset;
-  platform::Button* settings =
-      MakeButton(rt, art, "BtnSetting", canvasObject, {0, 0}, {sideX + look.toolSize.x + look.margin / 2, rowBottom},
-                 look.toolSize, look.tool, "Settings", look.toolFont, look);
+  platform::Button* settings = MakeButton(rt, art, "BtnSetting", tools, {1, 0}, {0, 0}, look.toolSize, look.tool,
+                                          "Settings", look.toolFont, look);
   settings->onClick.Bind(panel, &PanelGameplay::Btn_Setting);
+  BuildCoins(rt, art, tools, *panel, books, look);
 
-  Object* counts = Element(rt, "Counts", canvasObject, {0.5f, 0}, {0, rowBottom}, {1000.0f, look.rowHeight});
+  Object* counts = Element(rt, "Counts", canvasObject, {0.5f, 0}, {0, rowBottom}, {look.CountsWidth(), look.rowHeight});
+  fit->counts = counts->Get<platform::RectTransform>();
   books.txtNumberObj_Left = CountBox(rt, art, counts, true, look);
   books.txtNumberObj_Right = CountBox(rt, art, counts, false, look);
-  const float clearX = look.countSize.x + look.margin + look.toolSize.x / 2;
-  platform::Button* clearLeft = MakeButton(rt, art, "BtnXoaL", counts, {0.5f, 0.5f}, {-clearX, 0}, look.toolSize,
-                                           look.darkGreen, "Clear", look.toolFont, look);
+  platform::Button* clearLeft = MakeButton(rt, art, "BtnXoaL", counts, {0, 0.5f}, {0, 0}, look.toolSize, look.darkGreen,
+                                           "Clear", look.toolFont, look);
   clearLeft->onClick.Bind(panel, &PanelGameplay::Btn_RemoveObject_L);
   books.btnXoaL = clearLeft;
-  platform::Button* clearRight = MakeButton(rt, art, "BtnXoaR", counts, {0.5f, 0.5f}, {clearX, 0}, look.toolSize,
-                                            look.darkRed, "Clear", look.toolFont, look);
+  platform::Button* clearRight = MakeButton(rt, art, "BtnXoaR", counts, {1, 0.5f}, {0, 0}, look.toolSize, look.darkRed,
+                                            "Clear", look.toolFont, look);
   clearRight->onClick.Bind(panel, &PanelGameplay::Btn_RemoveObject_R);
   books.btnXoaR = clearRight;
   panel->btnXoaR = &clearRight->Owner();
 
-  const float overRow = rowBottom + look.rowHeight + look.margin / 2;
-  Object* coins = Element(rt, "Coin", canvasObject, {0, 0}, {sideX, overRow}, look.coinSize);
-  RoundFill(coins, art, look.panel, look.radius, false);
-  books.txt_Coin = Label(rt, coins, "", look.toolFont, look.accent);
-  coins->SetActive(false);  // shown by the panel in campaign mode
-  panel->objCoin = coins;
-  platform::Button* coinReward =
-      MakeButton(rt, art, "BtnCoinReward", coins, {1, 0.5f}, {look.toolSize.x + look.margin / 2, 0},
-                 {look.toolSize.x, look.coinSize.y}, look.battle, "+ Coins", look.tabFont, look);
-  coinReward->onClick.Bind(panel, &PanelGameplay::Coin_Reward);
-  Object* handCoin = Element(rt, "HandCoin", &coinReward->Owner(), {1, 0.5f}, {90, 0}, {80, look.coinSize.y});
-  Label(rt, handCoin, "\u25C0", look.toolFont, look.hand);
-  handCoin->SetActive(false);
-  panel->handCoin = handCoin;
-
-  platform::Button* battle = MakeButton(rt, art, "BtnBattle", canvasObject, {1, 0}, {-sideX, rowBottom},
+  platform::Button* battle = MakeButton(rt, art, "BtnBattle", canvasObject, {1, 0}, {-look.margin, rowBottom},
                                         look.battleSize, look.battle, "BATTLE", look.battleFont, look);
   battle->onClick.Bind(&game, &GameManager::Btn_Battle);
   battle->onClick.Bind(panel, &PanelGameplay::Battle);
   books.btn_Battle = battle;
   books.btnBattle = battle;
+  fit->battle = battle->Owner().Get<platform::RectTransform>();
 
-  // The name pop-up shows above the arena's middle, under the catalogue.
-  Object* anchor = Element(rt, "PopupAnchor", canvasObject, {0.5f, 1.0f},
-                           {0, -(look.catalogueTop + look.catalogueSize.y + 4 * look.margin)}, {10.0f, 10.0f});
-  game.pos = anchor;
-
-  // Win panels, the hand that points at Reset, and the notices.
+  // Win panels, the pointer that offers another round at Reset, and the notices.
   books.panelGreenWin = Banner(rt, art, "PanelGreenWin", canvasObject, {0, 40.0f}, look.winSize, look.green,
                                "GREEN WINS", look.winFont, look, false);
   books.panelRedWin = Banner(rt, art, "PanelRedWin", canvasObject, {0, 40.0f}, look.winSize, look.red, "RED WINS",
                              look.winFont, look, false);
-  Object* hand = Element(rt, "Hand", canvasObject, {0, 0}, {sideX, overRow}, {look.toolSize.x, look.coinSize.y});
-  Label(rt, hand, "\u25BC again?", look.toolFont, look.hand);
-  hand->SetActive(false);
+  // Window tests wait for a win by these rectangles.
+  books.panelGreenWin->Add<platform::LoggedRect>();
+  books.panelRedWin->Add<platform::LoggedRect>();
+  platform::Ref<platform::Button> resetRef(reset);
+  Object* hand = BuildPointer(rt, canvasObject, "Hand", "Play again?", {look.hand, look.ink}, [resetRef]() -> Object* {
+    platform::Button* live = resetRef.Get();
+    return live && live->Owner().ActiveInHierarchy() ? &live->Owner() : nullptr;
+  });
   books.hand = hand;
-  books.panelLimitHumanGreen = Banner(rt, art, "PanelLimitGreen", canvasObject, {-480.0f, -140.0f}, look.noticeSize,
-                                      look.banner, "Green side is full", look.noticeFont, look, true);
-  books.panelLimitHumanRed = Banner(rt, art, "PanelLimitRed", canvasObject, {480.0f, -140.0f}, look.noticeSize,
-                                    look.banner, "Red side is full", look.noticeFont, look, true);
-  books.panelLimitCoin = Banner(rt, art, "PanelLimitCoin", canvasObject, {0, -140.0f}, look.noticeSize, look.banner,
-                                "Not enough coins", look.noticeFont, look, true);
+  const auto notice = [&](const char* name, float x, const char* text, PanelFit::Rounded& fitted) {
+    Object* o = Banner(rt, art, name, canvasObject, {x, -140.0f}, look.noticeSize, look.banner, text, look.noticeFont,
+                       look, true);
+    fitted = {o->Get<platform::RectTransform>(), o->Get<platform::Image>(), look.radius * 2};
+    return o;
+  };
+  books.panelLimitHumanGreen = notice("PanelLimitGreen", -480.0f, "Green side is full", fit->noticeLeft);
+  books.panelLimitHumanRed = notice("PanelLimitRed", 480.0f, "Red side is full", fit->noticeRight);
+  books.panelLimitCoin = notice("PanelLimitCoin", 0.0f, "Not enough coins", fit->noticeMiddle);
   panel->hand = hand;
   panel->panelGreen = books.panelGreenWin;
   panel->panelRed = books.panelRedWin;
+
+  // The name pop-up shows above the arena's middle, under the catalogue. Its anchor comes
+  // after the win panels and the notices, so a name picked while one of them is up draws over it.
+  Object* anchor = Element(rt, "PopupAnchor", canvasObject, {0.5f, 1.0f},
+                           {0, -(look.catalogueTop + look.catalogueSize.y + 4 * look.margin)}, {10.0f, 10.0f});
+  game.pos = anchor;
   BuildTutorialHints(rt, canvasObject, books);
 
   // The settings pop-up last, over everything.
   PanelSettings* popup = CreatePanelSettings(rt, canvasObject);
-  popup->panelGame = panel;
+  popup->panelGameExit = [gameplayPanel = platform::Ref<PanelGameplay>(panel)] {
+    if (PanelGameplay* gameplay = gameplayPanel.Get()) gameplay->Btn_Exit();
+  };
   panel->panelSetting = &popup->Owner();
   // Over the pop-up: the home-loading panel its Exit shows.
   popup->panelLoadHome = CreateHomeLoadingPanel(rt, canvasObject);

@@ -14,6 +14,7 @@
 // the splash scene would have made, so the mode and the map are read as in a normal play.
 #pragma once
 
+#include "core/scene_names.h"
 #include "platform/math.h"
 
 namespace platform {
@@ -22,7 +23,6 @@ class Runtime;
 
 namespace game {
 
-inline constexpr const char* kGameplayScene = "gameplay";
 // The category title pop-up: a pill over the opened page's tab with the title in it.
 inline constexpr const char* kCategoryTitleTemplate = "CategoryTitle";
 

@@ -2,7 +2,7 @@
 
 #include "platform/scene/runtime.h"
 #include "platform/ui/image.h"
-#include "sandbox/gameplay_scene.h"
+#include "core/scene_names.h"
 #include "screens/loading_bar.h"
 
 namespace game {

@@ -4,13 +4,11 @@
 #include <cctype>
 #include <cstdint>
 #include <string>
-#include <string_view>
 
 #include "ads/ads_manager.h"
 #include "ads/aoa_manager.h"
 #include "ads/handle_analytics.h"
 #include "core/audio_manager.h"
-#include "core/game_setup.h"
 #include "core/root_manager.h"
 #include "platform/scene/object.h"
 #include "platform/scene/runtime.h"
@@ -18,17 +16,16 @@
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
-#include "sandbox/maps.h"
-#include "sandbox/panel_art.h"
+#include "core/map_looks.h"
+#include "screens/panel_art.h"
 #include "screens/loading_panels.h"
 #include "screens/panel_home.h"
 #include "screens/panel_loading_main.h"
+#include "screens/picture_preloader.h"
 #include "screens/screen_widgets.h"
 #include "screens/screens_art.h"
 
 namespace game {
-
-static_assert(std::string_view(kSplashScene) == kFirstScene, "the app opens with the splash scene");
 
 namespace {
 
@@ -241,6 +238,7 @@ void BuildSplashScene(platform::Runtime& rt) {
   AOAManager& appOpen = MakePersistentManagers(rt);
   MakeScreenCamera(rt, look.clear);
   BuildSplashCanvas(rt, appOpen);
+  rt.CreateObject("PicturePreloader")->Add<PicturePreloader>();
 }
 
 void BuildHomeScene(platform::Runtime& rt) {

@@ -7,14 +7,13 @@
 //    and, outside it, the loading panel whose bar loads the gameplay scene.
 #pragma once
 
+#include "core/scene_names.h"
+
 namespace platform {
 class Runtime;
 }
 
 namespace game {
-
-inline constexpr const char* kSplashScene = "splash";
-inline constexpr const char* kHomeScene = "home";
 
 // Registers the splash and home scenes and the level marker template.
 void RegisterScreens(platform::Runtime& runtime);

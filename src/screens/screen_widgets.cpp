@@ -10,7 +10,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
-#include "sandbox/panel_art.h"
+#include "screens/panel_art.h"
 #include "screens/ui_meage.h"
 
 namespace game::screens_ui {

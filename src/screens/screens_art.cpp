@@ -3,13 +3,12 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <map>
 #include <string>
 #include <vector>
 
 #include "platform/log.h"
 #include "platform/render/texture.h"
-#include "sandbox/maps.h"
+#include "core/map_looks.h"
 
 namespace game::screens_art {
 
@@ -163,20 +162,31 @@ std::shared_ptr<Sprite> LoadingBarFill() {
   return sprite;
 }
 std::shared_ptr<Sprite> MapThumbnail(int mapIndex) {
-  const auto maps = MapTunings();
-  if (mapIndex < 0 || static_cast<std::size_t>(mapIndex) >= maps.size()) return nullptr;
-  static std::map<int, std::shared_ptr<Sprite>> thumbnails;
-  auto& sprite = thumbnails[mapIndex];
-  if (!sprite) {
-    const MapTuning& map = maps[static_cast<std::size_t>(mapIndex)];
-    sprite = Sprite::Whole(DrawThumbnail(map));
-    sprite->name = std::string(map.name) + " thumbnail";
-  }
-  return sprite;
+  // One static, so the first caller draws all six and any other thread waits for it.
+  static const std::vector<std::shared_ptr<Sprite>> thumbnails = [] {
+    std::vector<std::shared_ptr<Sprite>> drawn;
+    for (const MapTuning& map : MapTunings()) {
+      drawn.push_back(Sprite::Whole(DrawThumbnail(map)));
+      drawn.back()->name = std::string(map.name) + " thumbnail";
+    }
+    return drawn;
+  }();
+  if (mapIndex < 0 || static_cast<std::size_t>(mapIndex) >= thumbnails.size()) return nullptr;
+  return thumbnails[static_cast<std::size_t>(mapIndex)];
 }
 std::shared_ptr<Sprite> LevelMarker() {
   static auto sprite = FromFile("sprites/screens/level_marker.svg");
   return sprite;
+}
+
+std::jthread DrawHomePicturesAside() {
+  return std::jthread([] {
+    HomeBackdrop();
+    MapThumbnail(0);
+    LevelMarker();
+    LoadingBarFrame();
+    LoadingBarFill();
+  });
 }
 
 }  // namespace game::screens_art

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <memory>
+#include <thread>
 
 #include "platform/render/sprite.h"
 
@@ -28,12 +29,19 @@ std::shared_ptr<platform::Sprite> LoadingBarFrame();
 std::shared_ptr<platform::Sprite> LoadingBarFill();
 // A 320 x 180 picture of sandbox map `mapIndex` (0..5, as GameData::MapIndex counts) made
 // from that map's own layers: the middle of its arena, x in [-24, 24] and y in [-4, 23]
-// world units. Drawn on first use and kept; nullptr for an index outside.
+// world units. The six are drawn together on first use and kept; nullptr for an index outside.
 inline constexpr int kMapThumbnailWidth = 320;
 inline constexpr int kMapThumbnailHeight = 180;
 std::shared_ptr<platform::Sprite> MapThumbnail(int mapIndex);
 // The marker laid over the chosen campaign level's button, 180 x 180: a gold ring crowned
 // with a star, clear inside so the button's number shows through.
 std::shared_ptr<platform::Sprite> LevelMarker();
+
+// Draws, on a thread of its own, every picture the home screen shows that the splash does
+// not: the backdrop, the six map thumbnails, the level marker and the loading bar. The
+// splash starts it, so the frame that builds the home screen finds them drawn instead of
+// stopping the spinner for most of a second. Each picture is still drawn once per run,
+// whoever asks first; a getter called while the thread draws that picture waits for it.
+std::jthread DrawHomePicturesAside();
 
 }  // namespace game::screens_art

@@ -8,7 +8,6 @@
 #include "core/audio_manager.h"
 #include "core/game_data.h"
 #include "core/panel_settings.h"
-#include "sandbox/panel_gameplay.h"
 #include "platform/scene/runtime.h"
 #include "platform/ui/button.h"
 #include "platform/device/device.h"
@@ -138,17 +137,24 @@ TEST_F(PanelSettingsTest, ItsOwnButtonsPlayNoClick) {
 }
 
 TEST_F(PanelSettingsTest, ExitGoesThroughTheGameplayPanelAndHandsOverToTheLoadingPanel) {
-  panel_->panelGame = rt().CreateObject("PanelGameplay")->Add<game::PanelGameplay>();
+  int exitSteps = 0;
+  bool popupShownDuringExitStep = false;
+  panel_->panelGameExit = [&] {
+    ++exitSteps;
+    popupShownDuringExitStep = panel_->Owner().ActiveSelf();
+  };
   GameData::SetSound(false);
   Show();
   Press("BtnExit");
+  EXPECT_EQ(exitSteps, 1);
+  EXPECT_TRUE(popupShownDuringExitStep) << "the arena is cleared before the pop-up hides";
   EXPECT_FALSE(panel_->Owner().ActiveSelf());
   EXPECT_TRUE(loading_->ActiveSelf());
   EXPECT_FALSE(GameData::Sound());
 }
 
 TEST_F(PanelSettingsTest, EmptyLinksMakeTheirStepsDoNothing) {
-  panel_->panelLoadHome = nullptr;  // and panelGame was never set
+  panel_->panelLoadHome = nullptr;  // and panelGameExit was never connected
   Show();
   panel_->Btn_Exit();
   EXPECT_FALSE(panel_->Owner().ActiveSelf());

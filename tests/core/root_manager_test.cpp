@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "core/game_data.h"
-#include "core/game_setup.h"
+#include "app/game_setup.h"
 #include "core/prefs_manager.h"
 #include "core/root_manager.h"
 #include "platform/device/device.h"

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Plays one placement round in a real window under Xvfb: a fresh data folder with the
 # tutorial done and ads off, the gameplay scene opened straight, then with the mouse the
-# Fighters tab, the Ragdoll button, a tap on each half of the arena and Battle. A screenshot
+# Fighters tab, the Ragdoll button, a tap on each half of the arena and Battle (the
+# buttons found where the game logs them). A screenshot
 # of the screen must then show a green fighter on the left half and a red one on the right
 # (pixels that changed since before the taps and carry the side's colour).
 set -euo pipefail
@@ -24,21 +25,23 @@ grep -q "scene loaded: gameplay" "$work/log.txt" || { echo "no scene load line:"
 session_find_window
 shoot() { import -window root "$1"; }
 
-# Where things sit at 1280 x 720 (the layout is 1920 x 1080 scaled by 2/3; the arena shows
-# 26 world units in height around (0, 9)).
-click 103 45     # the Fighters tab
-click 77 137     # the Ragdoll button
+# The buttons where the game logs them; the taps a little inside each half of the arena,
+# at the height fighters are dropped from (fractions of the window).
+eval "$(xdotool getwindowgeometry --shell "$(xdotool search --pid "$game_pid" | head -n1)")"
+win_w="$WIDTH" win_h="$HEIGHT"
+click_button TabFighters
+click_button Ragdoll_Xam
 shoot "$work/before.png"
-click 474 443    # the Left half at world (-6, 6)
-click 806 443    # the Right half at world (6, 6)
-click 1157 665   # Battle
+click $((win_w * 37 / 100)) $((win_h * 61 / 100))   # the Left half
+click $((win_w * 63 / 100)) $((win_h * 61 / 100))   # the Right half
+click_button BtnBattle
 
 # Counts the pixels in the arena band of one half that changed since before the taps and
 # carry the side's colour. green|red half(left|right)
 count_side() {
   local colour="$1" half="$2" x0
-  if [ "$half" = left ]; then x0=0; else x0=640; fi
-  local crop="640x440+$x0+200"
+  if [ "$half" = left ]; then x0=0; else x0=$((win_w / 2)); fi
+  local crop="$((win_w / 2))x$((win_h * 61 / 100))+$x0+$((win_h * 28 / 100))"
   paste -d' ' \
     <(convert "$work/before.png" -crop "$crop" +repage -depth 8 txt:- | tail -n +2 | sed -E 's/.*\(([0-9]+),([0-9]+),([0-9]+).*/\1 \2 \3/') \
     <(convert "$work/after.png" -crop "$crop" +repage -depth 8 txt:- | tail -n +2 | sed -E 's/.*\(([0-9]+),([0-9]+),([0-9]+).*/\1 \2 \3/') |

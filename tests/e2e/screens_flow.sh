@@ -2,7 +2,8 @@
 # The way into play and back in a real window under Xvfb, with the mouse: a fresh data
 # folder (tutorial done, ads off), the app opened at the splash; it reaches the home screen,
 # map 2 is chosen and Play pressed, the arena opens, the settings pop-up's Exit leads home
-# again. Each screen is checked on a screenshot by a few probe colours of its own.
+# again. Each screen is checked on a screenshot by a few probe colours of its own; clicks and
+# probes go where the game logs its buttons' rectangles.
 set -euo pipefail
 
 exe="$1"
@@ -49,39 +50,40 @@ expect_screen() {
   fail "$what: the screen does not show it"
 }
 
-# Where things sit at 1280 x 720 (the 1920 x 1080 layout scaled by 2/3).
-tab_sandbox=(420 207)    # the Sandbox tab (orange while chosen), off its caption
-play=(560 643)           # the Play button (green), off its caption
-ring_map0=(231 334)      # the highlight ring at the left edge of map 0's button
-ring_map2=(807 334)      # ... of map 2's button
-map2=(928 320)           # map 2's button
-battle=(1060 665)        # Battle (orange), off its caption
-count_left=(527 679)     # the green count box
-settings=(200 679)       # Settings
-popup_frame=(384 360)    # the settings pop-up's gold frame
-exit_home=(640 447)      # its Exit
+# Window pixel `dx`, `dy` from the upper-left corner of the button NAME as the game last
+# logged it (empty when it is not shown): "x y".
+at() { rect_of "$1" && echo "$((rect_x + $2)) $((rect_y + $3))"; }
+# Whether the button NAME shows colour RRGGBB `dx`, `dy` into its rectangle (off its caption).
+shows() {
+  local point
+  point="$(at "$1" "$2" "$3")" || return 1
+  # shellcheck disable=SC2086
+  near $point "$4"
+}
 
 # Not blank, and not the home screen yet.
 splash_shows() {
-  [ "$(convert "$work/shot.png" -format '%k' info:)" -ge 5 ] &&
-    ! near "${tab_sandbox[@]}" F69620 && ! near "${play[@]}" 3AA854
+  [ "$(convert "$work/shot.png" -format '%k' info:)" -ge 5 ] && ! rect_of BtnPlay
 }
-home_shows() { near "${tab_sandbox[@]}" F69620 && near "${play[@]}" 3AA854 && near "${ring_map0[@]}" FFCC40; }
-map2_chosen() { near "${ring_map2[@]}" FFCC40 && ! near "${ring_map0[@]}" FFCC40; }
-arena_shows() { near "${battle[@]}" F69620 && near "${count_left[@]}" 3AA854; }
-settings_shows() { near "${popup_frame[@]}" ECBE48; }
+# The Sandbox tab orange while chosen, Play green, the highlight ring left of the chosen map.
+home_shows() { shows BtnSandbox 17 32 F69620 && shows BtnPlay 60 43 3AA854 && shows BtnMap0 -4 66 FFCC40; }
+map2_chosen() { shows BtnMap2 -4 66 FFCC40 && ! shows BtnMap0 -4 66 FFCC40; }
+# Battle orange and the green side's Clear, both off their captions.
+arena_shows() { shows BtnBattle 12 12 F69620 && shows BtnXoaL 8 8 226836; }
+# The settings pop-up: its red Exit button.
+settings_shows() { shows BtnExit 16 16 D64038; }
 
 expect_screen splash splash_shows
 wait_scene home
 expect_screen home home_shows
-click "${map2[@]}"
+click_button BtnMap2
 expect_screen map2 map2_chosen
-click "${play[@]}"
+click_button BtnPlay
 wait_scene gameplay
 expect_screen arena arena_shows
-click "${settings[@]}"
+click_button BtnSetting
 expect_screen settings settings_shows
-click "${exit_home[@]}"
+click_button BtnExit
 wait_scene home 2
 expect_screen home_again home_shows
 echo "screens flow ok"

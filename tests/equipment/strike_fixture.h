@@ -9,7 +9,7 @@
 
 #include "core/damageable.h"
 #include "core/freezable.h"
-#include "core/game_setup.h"
+#include "app/game_setup.h"
 #include "core/layers.h"
 #include "platform/physics/box_collider.h"
 #include "platform/physics/physics_world.h"

@@ -1,6 +1,6 @@
 // The fighter sheets and their layout: every wound mark a piece's painters write lies inside
 // that piece's rect, the sheets load, and each rect holds drawn pixels inside its sheet.
-#include "fighter/fighter_art.h"
+#include "core/fighter_art.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "core/game_setup.h"
+#include "app/game_setup.h"
 #include "core/layers.h"
 #include "fighter/blance.h"
 #include "fighter/character_controller.h"

@@ -2,7 +2,7 @@
 // the painters' tables lies inside the sprite rectangle of the piece it is painted on.
 #include <gtest/gtest.h>
 
-#include "fighter/fighter_art.h"
+#include "core/fighter_art.h"
 #include "fighter/wound_marks.h"
 
 namespace {

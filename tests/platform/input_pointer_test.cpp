@@ -163,6 +163,14 @@ TEST_F(PointerTest, PressAndReleaseInOneFrameReachTheCollider) {
   EXPECT_EQ(rightCounter_->ups, 1);
 }
 
+TEST_F(PointerTest, AnObjectDueToGoLaterTakesPressesUntilItsTime) {
+  rt().Destroy(left_, 1.0f);
+  input_->PressMouse(0, {100, 300});
+  input_->ReleaseMouse(0, {100, 300});
+  Step();
+  EXPECT_EQ(leftCounter_->downs, 1) << "still there for another second";
+}
+
 TEST_F(PointerTest, ReleaseAfterThePressedObjectIsGoneIsDropped) {
   input_->TouchDown(3, {100, 300});
   Step();

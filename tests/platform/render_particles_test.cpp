@@ -78,6 +78,22 @@ TEST_F(RenderParticles, EffectObjectDestroysItselfAfterTheDelay) {
   EXPECT_FALSE(effect);
 }
 
+// An effect that removes itself later (a burst that lives a second) is shown all that
+// time; only an object whose destroy has come is left out.
+TEST_F(RenderParticles, AnEffectDueToGoLaterIsShownUntilItsTime) {
+  auto* emitter = Burst({});
+  emitter->destroyAfter = 0.5f;
+  platform::Object* timed = rt().CreateObject("Timed");
+  auto* picture = timed->Add<platform::SpriteRenderer>();
+  rt().Destroy(timed, 0.3f);
+  Step();
+  EXPECT_EQ(render_.VisibleRenderers(), (std::vector<platform::Renderer*>{emitter, picture}));
+  StepSeconds(0.35f);
+  EXPECT_EQ(render_.VisibleRenderers(), (std::vector<platform::Renderer*>{emitter}));
+  rt().Destroy(&emitter->Owner());
+  EXPECT_TRUE(render_.VisibleRenderers().empty()) << "destroyed this frame: gone from the next drawing";
+}
+
 TEST_F(RenderParticles, HeadlessKeepsWhatIsShownInDrawingOrder) {
   auto* back = rt().CreateObject("Back")->Add<platform::SpriteRenderer>();
   auto* line = rt().CreateObject("Line")->Add<platform::LineRenderer>();

@@ -2,6 +2,10 @@
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdlib>
+#include <memory>
+
 #include "platform/render/draw_context.h"
 #include "platform/render/gpu_textures.h"
 #include "platform/scene/object.h"
@@ -92,6 +96,63 @@ TEST_F(UiDrawTest, RadialFillAndTextDrawWithoutTrouble) {
   Destroy(label);
   Step();
   Draw();  // the destroyed label's texture is let go
+}
+
+// A cut of a large picture stretched over the whole screen, as the arena's sky is: every
+// pixel shows the texel of the cut it covers, at every window size. The software renderer
+// once read rows from outside the cut (another picture's pixels, or a crash) at 1920 x 1080
+// and at most other sizes past 1280 x 720.
+TEST_F(UiDrawTest, CutOfALargePictureFillsTheScreenWithItsOwnTexels) {
+  constexpr int kPictureWidth = 1440, kPictureHeight = 720;
+  auto picture = std::make_shared<Texture>(kPictureWidth, kPictureHeight);
+  auto level = [](int at, int size) { return static_cast<float>(at) / static_cast<float>(size - 1); };
+  for (int y = 0; y < kPictureHeight; ++y) {
+    for (int x = 0; x < kPictureWidth; ++x) picture->SetPixel(x, y, Color{level(x, kPictureWidth), level(y, kPictureHeight), 0.5f, 1});
+  }
+  picture->Apply();
+  const PixelRect cut{489, 260, 462, 260};  // the part the arena camera frames
+  Object* sky = CreateUiObject(rt(), "Sky", root_);
+  sky->Get<RectTransform>()->Stretch();
+  sky->Add<Image>()->sprite = Sprite::Create(picture, cut, {0.5f, 0.5f}, 100.0f, "sky");
+
+  const struct {
+    int width, height;
+  } kScreens[] = {{1280, 720}, {1920, 1080}, {2340, 1080}, {2048, 1536}, {2000, 1200}, {2160, 1440}, {1366, 768}};
+  for (const auto& screen : kScreens) {
+    SCOPED_TRACE(testing::Message() << screen.width << "x" << screen.height);
+    rt().SetScreenSize(screen.width, screen.height);
+    root_->Get<Canvas>()->referenceResolution = {static_cast<float>(screen.width), static_cast<float>(screen.height)};
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, screen.width, screen.height, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+    ASSERT_NE(renderer, nullptr);
+    {
+      GpuTextures textures(renderer);
+      DrawContext context{renderer, screen.width, screen.height, &textures};
+      ui_->Draw(context);
+      ui_->ReleaseGpu();
+    }
+    SDL_RenderPresent(renderer);
+    int wrong = 0;
+    for (int row = 0; row < 9; ++row) {
+      for (int column = 0; column < 9; ++column) {
+        const int px = (screen.width - 1) * column / 8, py = (screen.height - 1) * row / 8;  // py from the top
+        const float fx = (static_cast<float>(px) + 0.5f) / static_cast<float>(screen.width);
+        const float fy = 1.0f - (static_cast<float>(py) + 0.5f) / static_cast<float>(screen.height);
+        const int wantRed = static_cast<int>(std::lround(level(cut.x + static_cast<int>(fx * cut.width), kPictureWidth) * 255));
+        const int wantGreen =
+            static_cast<int>(std::lround(level(cut.y + static_cast<int>(fy * cut.height), kPictureHeight) * 255));
+        const auto* p = static_cast<const Uint8*>(surface->pixels) + py * surface->pitch + px * 4;
+        if (std::abs(p[0] - wantRed) > 2 || std::abs(p[1] - wantGreen) > 2) {
+          ADD_FAILURE() << "pixel (" << px << ", " << py << ") shows texel level " << int{p[0]} << "/" << int{p[1]}
+                        << ", wanted " << wantRed << "/" << wantGreen;
+          ++wrong;
+        }
+      }
+    }
+    EXPECT_EQ(wrong, 0);
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(surface);
+  }
 }
 
 }  // namespace

@@ -10,7 +10,7 @@
 
 #include "core/data_equids.h"
 #include "core/game_data.h"
-#include "core/game_setup.h"
+#include "app/game_setup.h"
 #include "core/item_tags.h"
 #include "core/layers.h"
 #include "core/root_manager.h"

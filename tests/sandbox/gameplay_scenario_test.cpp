@@ -4,9 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "fighter/character_controller.h"
 #include "gameplay_fixture.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/graphic.h"
 
 namespace {
 
@@ -91,6 +94,49 @@ TEST_F(GameplayScenarioTest, SettingsButtonOpensThePopUp) {
   EXPECT_FALSE(popup->ActiveSelf());
   Click(ButtonNamed("BtnSetting"));
   EXPECT_TRUE(popup->ActiveSelf());
+}
+
+// After a win the player picks an item for the next round: its name pop-up draws over the
+// win panel, not under it.
+TEST_F(GameplayScenarioTest, AnItemsNameDrawsOverTheWinPanel) {
+  LoadGameplay();
+  PlaceThreeASide();
+  StepSeconds(1.0f);
+  Click(ButtonNamed("BtnBattle"));
+  ASSERT_TRUE(StepUntil(
+      [this] { return controller->panelGreenWin->ActiveSelf() || controller->panelRedWin->ActiveSelf(); },
+      kBattleFrameCap));
+  platform::Object* winPanel =
+      controller->panelGreenWin->ActiveSelf() ? controller->panelGreenWin.Get() : controller->panelRedWin.Get();
+
+  Click(ButtonNamed("Android_Xam"));
+  ASSERT_FALSE(panel->listLevelObject.empty());
+  platform::Object* popup = panel->listLevelObject.back().Get();
+  ASSERT_NE(popup, nullptr);
+  // The interface draws a canvas's graphics in this order, later ones over earlier ones.
+  const platform::Canvas* canvas = winPanel->GetInParent<platform::Canvas>();
+  ASSERT_NE(canvas, nullptr);
+  ASSERT_EQ(popup->GetInParent<platform::Canvas>(), canvas);
+  const std::vector<platform::Graphic*> order = canvas->Owner().GetAllInChildren<platform::Graphic>();
+  auto lastOf = [&](const platform::Object& root) {
+    int last = -1;
+    for (std::size_t i = 0; i < order.size(); ++i) {
+      for (const platform::Object* o = &order[i]->Owner(); o; o = o->Parent()) {
+        if (o == &root) last = static_cast<int>(i);
+      }
+    }
+    return last;
+  };
+  auto firstOf = [&](const platform::Object& root) {
+    for (std::size_t i = 0; i < order.size(); ++i) {
+      for (const platform::Object* o = &order[i]->Owner(); o; o = o->Parent()) {
+        if (o == &root) return static_cast<int>(i);
+      }
+    }
+    return -1;
+  };
+  ASSERT_GE(firstOf(*popup), 0);
+  EXPECT_GT(firstOf(*popup), lastOf(*winPanel));
 }
 
 }  // namespace

@@ -2,9 +2,9 @@
 // and the category placeholder until then.
 #include <gtest/gtest.h>
 
-#include "core/game_setup.h"
+#include "app/game_setup.h"
 #include "sandbox/item_table.h"
-#include "sandbox/panel_art.h"
+#include "sandbox/item_art.h"
 #include "support/runtime_fixture.h"
 
 namespace {

@@ -10,7 +10,7 @@
 
 #include "core/body_part.h"
 #include "core/data_map.h"
-#include "core/game_setup.h"
+#include "app/game_setup.h"
 #include "core/item_tags.h"
 #include "core/layers.h"
 #include "fighter/character_controller.h"
@@ -194,8 +194,9 @@ TEST_F(MapsTest, FightersStandWalkAndFightOnEveryMap) {
     ASSERT_TRUE(left && right) << "nobody is removed within 5 s of fighting";
     const float gapAfter = PartAt(right, game::BodyPart::Body2).x - PartAt(left, game::BodyPart::Body2).x;
     EXPECT_LT(gapAfter, gapBefore - 3.0f) << "they walked together";
-    // A standing lower leg has its origin (the knee) about 1.2 units up.
-    EXPECT_GT(lowest, 0.5f) << "a body part sank into the floor";
+    // A standing lower leg has its origin (the knee) about 1.2 units up, and a part knocked
+    // down to lie on the floor still has it about 0.4 up; a part that sank in would be lower.
+    EXPECT_GT(lowest, 0.3f) << "a body part sank into the floor";
     EXPECT_EQ(controller->value_Left, 1);
     EXPECT_EQ(controller->value_Right, 1);
 

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "core/game_data.h"
+#include "sandbox/lock_badge.h"
 #include "sandbox/maps.h"
 #include "platform/ui/scroll_list.h"
 #include "platform/ui/text.h"
@@ -90,8 +91,47 @@ TEST_F(PanelTest, TabClickOpensThePageAndTheSceneStartsOnThePeoplePage) {
   Click(ButtonNamed("TabMelee"));
   EXPECT_EQ(ShownPages(), std::vector<std::size_t>{PanelGameplay::kPageStabbing});
   // The melee page's first button is now shown and selects its item.
-  Click(ButtonNamed("Stab_Yamato"));
-  EXPECT_TRUE(manager->isYamato);
+  Click(ButtonNamed("Stab_Woon"));
+  EXPECT_TRUE(manager->isWoon);
+}
+
+// A locked premium item pressed while the scene has no reward pop-up to open: the press
+// stops (nothing selected, no name shown), it is logged, and the button's padlock, shown
+// while the item is locked, flashes for a moment.
+TEST_F(PanelTest, ALockedPremiumItemWithoutItsRewardPopupFlashesItsPadlock) {
+  LoadGameplay();
+  ASSERT_EQ(controller->panelReward.Get(), nullptr);
+  ASSERT_TRUE(controller->isReward_LightBlue);
+  Click(ButtonNamed("TabMelee"));
+  platform::Object& premium = ButtonNamed("Stab_LightBlue");
+  auto* badge = premium.Get<game::LockBadge>();
+  ASSERT_NE(badge, nullptr);
+  ASSERT_NE(badge->padlock.Get(), nullptr);
+  EXPECT_TRUE(badge->padlock->IsActiveAndEnabled()) << "a locked item shows its padlock";
+  EXPECT_FALSE(badge->IsFlashing());
+  const std::size_t popupsBefore = panel->listLevelObject.size();
+  // The page scrolled so the button is in view, as a player's drag would.
+  auto* scroll = premium.Parent()->Parent()->Get<platform::ScrollList>();
+  ASSERT_NE(scroll, nullptr);
+  scroll->Reveal(*premium.Get<platform::RectTransform>());
+  Step();
+
+  Click(premium);
+  EXPECT_FALSE(manager->isLightBlue);
+  EXPECT_TRUE(controller->press_LightBlue);
+  EXPECT_EQ(panel->listLevelObject.size(), popupsBefore) << "no name pop-up for a locked item";
+  EXPECT_TRUE(badge->IsFlashing());
+  StepSeconds(game::LockBadge::kFlashSeconds + 0.1f);
+  EXPECT_FALSE(badge->IsFlashing());
+  EXPECT_TRUE(badge->padlock->IsActiveAndEnabled());
+
+  // Unlocked, the padlock goes and the button selects its item.
+  controller->isReward_LightBlue = false;
+  Step();
+  EXPECT_FALSE(badge->padlock->IsActiveAndEnabled());
+  Click(premium);
+  EXPECT_TRUE(manager->isLightBlue);
+  EXPECT_FALSE(badge->IsFlashing());
 }
 
 TEST_F(PanelTest, TheToggleClosesAndOpensTheCatalogueAndBattleOnlyFlipsTheToggle) {

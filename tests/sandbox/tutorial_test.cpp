@@ -13,6 +13,7 @@
 #include "gameplay_fixture.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/graphic.h"
+#include "sandbox/tutorial_hints.h"
 
 namespace {
 
@@ -258,14 +259,13 @@ TEST_F(TutorialTest, LeavingMidwayStartsTheChainAgainAtTheFirstHint) {
 
 // ---- The hints' look
 
-TEST_F(TutorialTest, TheFirstHintSitsNextToTheFirstFighterButtonAndLetsPressesThrough) {
+TEST_F(TutorialTest, TheFirstHintStandsClearOfTheCatalogueUnderItsButtonAndLetsPressesThrough) {
   LoadFirstPlay();
   Step(2);
-  platform::Vec2 hint[4], button[4];
-  controller->hint1->Get<platform::RectTransform>()->ScreenCorners(hint);
-  controller->btnItemCharacter[0]->Owner().Get<platform::RectTransform>()->ScreenCorners(button);
-  // Bounds of both, whatever the corner order: lo = lower left, hi = upper right (y up).
-  const auto bounds = [](const platform::Vec2 (&c)[4]) {
+  // Bounds of an element on screen, whatever the corner order: lo = lower left, hi = upper right (y up).
+  const auto bounds = [](const Object& element) {
+    platform::Vec2 c[4];
+    element.Get<platform::RectTransform>()->ScreenCorners(c);
     platform::Vec2 lo = c[0], hi = c[0];
     for (const platform::Vec2& p : c) {
       lo = glm::min(lo, p);
@@ -273,16 +273,21 @@ TEST_F(TutorialTest, TheFirstHintSitsNextToTheFirstFighterButtonAndLetsPressesTh
     }
     return std::pair{lo, hi};
   };
-  const auto [hintLo, hintHi] = bounds(hint);
-  const auto [buttonLo, buttonHi] = bounds(button);
-  const platform::Vec2 middle = (buttonLo + buttonHi) * 0.5f;
-  // Above it and over its middle; or, when the button sits at the top of the screen with no
-  // room above, beside it at its height.
-  const bool above = hintLo.y >= buttonHi.y && hintLo.x <= middle.x && hintHi.x >= middle.x;
-  const bool beside = (hintLo.x >= buttonHi.x || hintHi.x <= buttonLo.x) && hintLo.y <= middle.y && hintHi.y >= middle.y;
-  EXPECT_TRUE(above || beside);
+  Object& hint = *controller->hint1;
+  const auto [bubbleLo, bubbleHi] = bounds(*hint.FindChild("Bubble"));
+  const auto [tipLo, tipHi] = bounds(*hint.FindChild("Arrow")->FindChild("Tip"));
+  const auto [buttonLo, buttonHi] = bounds(controller->btnItemCharacter[0]->Owner());
+  const auto [panelLo, panelHi] = bounds(*panel->panelItem);
+  // The bubble under the catalogue, so it covers none of its buttons; the arrow's tip under
+  // the button's middle, pointing up at it.
+  EXPECT_LE(bubbleHi.y, panelLo.y);
+  const float middle = (buttonLo.x + buttonHi.x) / 2;
+  EXPECT_NEAR((tipLo.x + tipHi.x) / 2, middle, 1.0f);
+  EXPECT_LE(tipHi.y, buttonLo.y);
+  EXPECT_GE(tipHi.y, buttonLo.y - 40.0f);
+  EXPECT_EQ(hint.Get<game::TutorialHint>()->CurrentFacing(), game::TutorialHint::Facing::Up);
   // Nothing of the hint catches the pointer: a press there reaches whatever lies below it.
-  for (const platform::Graphic* graphic : controller->hint1->GetAllInChildren<platform::Graphic>(true)) {
+  for (const platform::Graphic* graphic : hint.GetAllInChildren<platform::Graphic>(true)) {
     EXPECT_FALSE(graphic->raycastTarget) << graphic->Owner().Name();
   }
 }

@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include "core/game_data.h"
-#include "core/game_setup.h"
+#include "app/game_setup.h"
 #include "core/root_manager.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/scene/object.h"

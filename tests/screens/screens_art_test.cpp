@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/render/draw_context.h"
@@ -57,6 +58,22 @@ int OpaquePixels(const Texture& texture) {
   int opaque = 0;
   for (std::size_t i = 3; i < texture.Bytes().size(); i += 4) opaque += texture.Bytes()[i] > 200 ? 1 : 0;
   return opaque;
+}
+
+// The splash draws the home screen's pictures on a thread of its own while the screens may
+// ask for them at the same time: every getter hands out one picture, the same whoever drew
+// it. (First in this file, so the thread does the drawing here.)
+TEST(ScreensArtTest, PicturesDrawnAsideAreTheOnesTheScreensGet) {
+  std::jthread aside = art::DrawHomePicturesAside();
+  const std::shared_ptr<Sprite> thumbnail = art::MapThumbnail(5);
+  const std::shared_ptr<Sprite> backdrop = art::HomeBackdrop();
+  aside.join();
+  ASSERT_TRUE(thumbnail && thumbnail->texture);
+  EXPECT_EQ(thumbnail->texture->Width(), art::kMapThumbnailWidth);
+  EXPECT_EQ(art::MapThumbnail(5), thumbnail);
+  EXPECT_EQ(art::HomeBackdrop(), backdrop);
+  EXPECT_NE(art::LevelMarker(), nullptr);
+  EXPECT_NE(art::LoadingBarFill(), nullptr);
 }
 
 TEST(ScreensArtTest, EveryPictureLoadsFromItsOwnFileAtItsOwnSize) {

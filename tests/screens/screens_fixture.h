@@ -6,7 +6,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "core/game_setup.h"
+#include "app/game_setup.h"
 #include "platform/scene/object.h"
 #include "platform/scene/runtime.h"
 #include "support/runtime_fixture.h"

@@ -10,6 +10,8 @@
 #include "platform/scene/transform.h"
 #include "platform/ui/image.h"
 #include "screens/panel_loading_main.h"
+#include "screens/picture_preloader.h"
+#include "screens/screens_art.h"
 #include "screens/screen_scenes.h"
 #include "screens_fixture.h"
 
@@ -46,6 +48,21 @@ TEST_F(SplashTest, ItHoldsThePersistentManagers) {
   EXPECT_TRUE(appOpen->Owner().IsPersistent());
   EXPECT_NE(rt().FindByName("AdsManager"), nullptr);
   EXPECT_NE(rt().FindByName("HandleAnalytics"), nullptr);
+}
+
+// The home screen's pictures are drawn aside while the splash plays; the home screen built
+// when the splash hands over shows the map thumbnails.
+TEST_F(SplashTest, TheHomePicturesAreDrawnWhileTheSplashPlays) {
+  OpenSplash();
+  platform::Object* preloader = rt().FindByName("PicturePreloader");
+  ASSERT_NE(preloader, nullptr);
+  EXPECT_NE(preloader->Get<game::PicturePreloader>(), nullptr);
+  while (rt().SceneName() == game::kSplashScene && SinceStart() < 5.0) Tick();
+  ASSERT_EQ(rt().SceneName(), game::kHomeScene);
+  platform::Object* firstMap = rt().FindByName("BtnMap0");
+  ASSERT_NE(firstMap, nullptr);
+  ASSERT_NE(firstMap->Get<platform::Image>(), nullptr);
+  EXPECT_EQ(firstMap->Get<platform::Image>()->sprite, game::screens_art::MapThumbnail(0));
 }
 
 TEST_F(SplashTest, TheTimelineOfALaunch) {

@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "core/game_data.h"
-#include "core/game_setup.h"
+#include "app/game_setup.h"
 #include "core/root_manager.h"
 #include "fighter/character_controller.h"
 #include "platform/input/input.h"

@@ -382,7 +382,7 @@ void Input::DeliverPointerEvents() {
       if (!pickObject_) continue;
       const Vec2 world = screenToWorld_ ? screenToWorld_(e.screen) : e.screen;
       Object* hit = pickObject_(world);
-      if (!hit || hit->IsDestroyRequested() || !hit->ActiveInHierarchy()) continue;
+      if (!hit || hit->IsDestroyDue(runtime_.GetClock().time) || !hit->ActiveInHierarchy()) continue;
       pressedObjects_[e.pointerId] = Ref<Object>(hit);
       for (PointerHandler* handler : hit->GetAll<PointerHandler>()) {
         auto* component = dynamic_cast<Component*>(handler);

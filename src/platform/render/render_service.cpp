@@ -37,9 +37,10 @@ void RenderService::Unregister(Renderer& renderer) {
 std::vector<Renderer*> RenderService::VisibleRenderers() const {
   std::vector<Renderer*> visible;
   visible.reserve(renderers_.size());
+  const double now = runtime_.GetClock().time;
   for (const auto& ref : renderers_) {
     Renderer* renderer = ref.Get();
-    if (renderer && !renderer->Owner().IsDestroyRequested() && renderer->IsActiveAndEnabled()) {
+    if (renderer && !renderer->Owner().IsDestroyDue(now) && renderer->IsActiveAndEnabled()) {
       visible.push_back(renderer);
     }
   }

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "platform/asset_dir.h"
 #include "platform/log.h"
 
 namespace platform {
@@ -34,7 +35,7 @@ Texture::Texture(int width, int height)
       height_(std::max(height, 0)),
       bytes_(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_) * 4, 0) {}
 
-std::string Texture::AssetPath(const std::string& relative) { return std::string(LIMBCLASH_ASSET_DIR) + "/" + relative; }
+std::string Texture::AssetPath(const std::string& relative) { return platform::AssetPath(relative); }
 
 std::shared_ptr<Texture> Texture::Placeholder() {
   auto texture = std::make_shared<Texture>(kPlaceholderSize, kPlaceholderSize);

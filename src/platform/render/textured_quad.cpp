@@ -22,19 +22,6 @@ SDL_Color ToSdl(const Color& c) {
 // Corners land on whole pixels, so pixel art keeps even texel sizes and seams meet.
 Vec2 Snap(Vec2 p) { return {std::round(p.x), std::round(p.y)}; }
 
-// Indices of the two triangles of the quad starting at `first` (corners in order round
-// it). The shared diagonal runs from the corner nearest the top-left of the screen: SDL's
-// software renderer draws an upright quad split along the other diagonal one texel short.
-void AddQuadIndices(std::vector<int>& indices, const SDL_Vertex* corners, int first) {
-  auto sum = [&](int i) { return corners[i].position.x + corners[i].position.y; };
-  int nearest = 0;
-  for (int i = 1; i < 4; ++i) {
-    if (sum(i) < sum(nearest)) nearest = i;
-  }
-  const int a = nearest % 2;  // the diagonal 0-2 or 1-3
-  for (int i : {a, a + 1, (a + 2) % 4, a, (a + 2) % 4, (a + 3) % 4}) indices.push_back(first + i);
-}
-
 // One span of a texture axis between two seams: where it lies along the unit square
 // (s0..s1) and which texture coordinates it shows (t0..t1, within one repeat).
 struct Span {
@@ -71,6 +58,16 @@ std::vector<Span> SplitAtSeams(float from, float to) {
 }
 
 }  // namespace
+
+void AppendQuadIndices(std::vector<int>& indices, const SDL_Vertex* corners, int first) {
+  auto sum = [&](int i) { return corners[i].position.x + corners[i].position.y; };
+  int nearest = 0;
+  for (int i = 1; i < 4; ++i) {
+    if (sum(i) < sum(nearest)) nearest = i;
+  }
+  const int a = nearest % 2;  // the diagonal 0-2 or 1-3
+  for (int i : {a, a + 1, (a + 2) % 4, a, (a + 2) % 4, (a + 3) % 4}) indices.push_back(first + i);
+}
 
 TexturedArea AreaOf(const Sprite* sprite, const Material* material) {
   TexturedArea area;
@@ -120,7 +117,7 @@ int DrawTexturedRect(DrawContext& context, Texture& texture, const Affine2D& uni
       vertex(a.s1, b.s0, a.t1, b.t0);
       vertex(a.s1, b.s1, a.t1, b.t1);
       vertex(a.s0, b.s1, a.t0, b.t1);
-      AddQuadIndices(indices, vertices.data() + first, first);
+      AppendQuadIndices(indices, vertices.data() + first, first);
     }
   }
   SDL_RenderGeometry(context.renderer, gpu, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
@@ -138,7 +135,7 @@ void DrawFilledRect(DrawContext& context, const Affine2D& unitToPixels, const Co
     vertices[i] = SDL_Vertex{SDL_FPoint{p.x, p.y}, c, SDL_FPoint{0, 0}};
   }
   std::vector<int> indices;
-  AddQuadIndices(indices, vertices, 0);
+  AppendQuadIndices(indices, vertices, 0);
   SDL_RenderGeometry(context.renderer, nullptr, vertices, 4, indices.data(), 6);
 }
 

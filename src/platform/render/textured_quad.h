@@ -8,12 +8,16 @@
 // exactly like 0.
 #pragma once
 
+#include <vector>
+
 #include "platform/math.h"
 #include "platform/render/draw_context.h"
 #include "platform/render/material.h"
 #include "platform/render/sprite.h"
 #include "platform/render/texture.h"
 #include "platform/scene/transform.h"
+
+struct SDL_Vertex;
 
 namespace platform {
 
@@ -35,6 +39,14 @@ struct TexturedArea {
 // texture seams (at most 64 pieces a side). Returns the number of pieces drawn.
 int DrawTexturedRect(DrawContext& context, Texture& texture, const Affine2D& unitToPixels, const UvRect& uv,
                      const Color& tint);
+
+// Appends the indices of the two triangles of the quad whose corners (in order round it)
+// start at `corners[0]`, the vertex numbered `first`. The shared diagonal runs from the
+// corner nearest the top-left of the screen: SDL's software renderer misreads the texture
+// of an upright quad split along the other diagonal (one texel short at small scales; at
+// large ones rows from outside the texture's cut, even from another picture). Every
+// textured quad the engine draws goes through here.
+void AppendQuadIndices(std::vector<int>& indices, const SDL_Vertex* corners, int first);
 
 // A filled, untextured rectangle (particles, placeholders).
 void DrawFilledRect(DrawContext& context, const Affine2D& unitToPixels, const Color& color);

@@ -58,6 +58,10 @@ class Object {
   [[nodiscard]] bool IsPersistent() const { return persistent_; }
   // A Destroy of this object is pending or done.
   [[nodiscard]] bool IsDestroyRequested() const { return destroyDue_ >= 0.0; }
+  // The object is gone or goes at the end of this frame: a destroy is done or due by game
+  // time `now`. An object with a later destroy pending (an effect that lives a second) is
+  // not: it is still shown until its time comes.
+  [[nodiscard]] bool IsDestroyDue(double now) const { return destroyed_ || (destroyDue_ >= 0.0 && destroyDue_ <= now); }
 
   // Components. Add wakes the component at once when the object is active and no builder
   // is running (see component.h).

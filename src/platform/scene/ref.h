@@ -6,6 +6,8 @@
 #include <memory>
 #include <type_traits>
 
+#include "platform/check.h"
+
 namespace platform {
 
 class Object;
@@ -33,8 +35,13 @@ class Ref {
 
   // The target, or nullptr once it has been destroyed.
   [[nodiscard]] T* Get() const { return token_.expired() ? nullptr : target_; }
-  T* operator->() const { return Get(); }
-  T& operator*() const { return *Get(); }
+  // Dereferencing asks for a live target: test the Ref first (`if (ref)`).
+  T* operator->() const {
+    T* target = Get();
+    LIMBCLASH_ASSERT(target, "dereferenced an empty or destroyed Ref: test it with `if (ref)` first");
+    return target;
+  }
+  T& operator*() const { return *operator->(); }
   explicit operator bool() const { return Get() != nullptr; }
 
   void Reset(T* target = nullptr) {

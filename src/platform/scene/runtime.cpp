@@ -3,9 +3,20 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/check.h"
 #include "platform/log.h"
 
 namespace platform {
+namespace {
+
+// Destroy handlers may ask for more destroys, and Starts may create objects that need a
+// Start too: each chain is run out within the frame, but never for more passes than this.
+// A chain still going after it is a loop in the game's handlers; what is left waits for
+// the next frame, with a warning line.
+constexpr int kMaxDestroyPasses = 64;
+constexpr int kMaxStartPasses = 64;
+
+}  // namespace
 
 Runtime* Runtime::current_ = nullptr;
 
@@ -25,10 +36,28 @@ Runtime::~Runtime() {
   calls_.clear();
   objects_.clear();
   services_.clear();
-  current_ = previous_;
+  Unlink();
 }
 
-Runtime& Runtime::Current() { return *current_; }
+void Runtime::Unlink() {
+  LIMBCLASH_ASSERT(current_ == this, "runtimes destroyed out of order: the newest Runtime alive must go first");
+  if (current_ == this) {
+    current_ = previous_;
+    return;
+  }
+  // Out of order: take this runtime out of the chain so that none is left pointing at it.
+  for (Runtime* newer = current_; newer; newer = newer->previous_) {
+    if (newer->previous_ == this) {
+      newer->previous_ = previous_;
+      return;
+    }
+  }
+}
+
+Runtime& Runtime::Current() {
+  LIMBCLASH_ASSERT(current_, "Runtime::Current() with no runtime alive: create a platform::Runtime first");
+  return *current_;
+}
 bool Runtime::HasCurrent() { return current_ != nullptr; }
 
 // ---------------------------------------------------------------- objects
@@ -133,7 +162,8 @@ void Runtime::DestroyComponentNow(Component& component) {
 
 void Runtime::RunDestroys() {
   // Destroy handlers may ask for more destroys; keep going until nothing more is due now.
-  for (int pass = 0; pass < 64; ++pass) {
+  int pass = 0;
+  for (; pass < kMaxDestroyPasses; ++pass) {
     bool any = false;
     std::vector<Ref<Component>> components;
     components.swap(componentDestroyQueue_);
@@ -161,7 +191,21 @@ void Runtime::RunDestroys() {
     }
     if (!any) break;
   }
+  if (pass == kMaxDestroyPasses && AnyDestroyDueNow()) {
+    Log().warn("destroy handlers still asked for destroys after {} passes; the rest wait for the next frame",
+               kMaxDestroyPasses);
+  }
   RemoveDeadObjects();
+}
+
+bool Runtime::AnyDestroyDueNow() const {
+  for (const auto& ref : componentDestroyQueue_) {
+    if (const Component* c = ref.Get(); c && !c->destroyed_ && c->destroyDue_ <= clock_.time) return true;
+  }
+  for (const auto& ref : destroyQueue_) {
+    if (const Object* o = ref.Get(); o && !o->destroyed_ && o->destroyDue_ <= clock_.time) return true;
+  }
+  return false;
 }
 
 void Runtime::RemoveDeadObjects() {
@@ -270,7 +314,7 @@ void Runtime::ComponentEnabledChanged(Component& component) { SyncEnabledState(c
 
 void Runtime::RunPendingStarts() {
   // Starts may create objects that need starting too: run until none is left.
-  for (int pass = 0; pass < 64 && !pendingStarts_.empty(); ++pass) {
+  for (int pass = 0; pass < kMaxStartPasses && !pendingStarts_.empty(); ++pass) {
     std::vector<Ref<Component>> batch;
     batch.swap(pendingStarts_);
     for (auto& ref : batch) {
@@ -281,6 +325,9 @@ void Runtime::RunPendingStarts() {
       c->started_ = true;
       c->Start();
     }
+  }
+  if (!pendingStarts_.empty()) {
+    Log().warn("starts still made objects to start after {} passes; the rest start next frame", kMaxStartPasses);
   }
 }
 
@@ -436,6 +483,19 @@ bool Runtime::HasCalls(const Component& owner) const {
 bool Runtime::HasCalls(const Component& owner, const MethodKey& key) const {
   return std::any_of(calls_.begin(), calls_.end(),
                      [&](const auto& c) { return c->ownerRaw == &owner && c->key == key && CallLive(*c); });
+}
+
+std::vector<PendingCall> Runtime::PendingCalls(const Component& owner, const MethodKey& key) const {
+  std::vector<const TimedCall*> live;
+  for (const auto& c : calls_) {
+    if (c->ownerRaw == &owner && c->key == key && CallLive(*c)) live.push_back(c.get());
+  }
+  std::sort(live.begin(), live.end(), [](const TimedCall* a, const TimedCall* b) {
+    return a->due != b->due ? a->due < b->due : a->order < b->order;
+  });
+  std::vector<PendingCall> pending;
+  for (const TimedCall* c : live) pending.push_back({c->due, c->period});
+  return pending;
 }
 
 void Runtime::RunTimedCalls() {

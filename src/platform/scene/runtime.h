@@ -159,6 +159,7 @@ class Runtime {
   void CancelCalls(const Component& owner, const MethodKey& key);
   [[nodiscard]] bool HasCalls(const Component& owner) const;
   [[nodiscard]] bool HasCalls(const Component& owner, const MethodKey& key) const;
+  [[nodiscard]] std::vector<PendingCall> PendingCalls(const Component& owner, const MethodKey& key) const;
   Routine StartRoutine(Component& owner, Routine routine);
   void StopRoutine(const Component& owner, const Routine& routine);
   void StopAllRoutines(Component& owner);
@@ -210,8 +211,13 @@ class Runtime {
   // Steps a runner's routine once and reschedules or retires it.
   void StepRunner(RoutineRunner& runner);
 
+  // Takes this runtime out of the chain of live ones (Current() falls back to the previous).
+  void Unlink();
+  // True when a queued destroy is due now (RunDestroys stopped at its pass cap).
+  [[nodiscard]] bool AnyDestroyDueNow() const;
+
   static Runtime* current_;
-  Runtime* previous_ = nullptr;
+  Runtime* previous_ = nullptr;  // the runtime that was current when this one was made
 
   std::vector<std::unique_ptr<Object>> objects_;
   std::uint64_t nextSerial_ = 1;

@@ -67,6 +67,17 @@ void RectTransform::ScreenCorners(Vec2 out[4]) const {
   out[3] = m.Apply({lo.x, hi.y});
 }
 
+RectTransform::ScreenBox RectTransform::ScreenBounds() const {
+  Vec2 corners[4];
+  ScreenCorners(corners);
+  ScreenBox box{corners[0], corners[0]};
+  for (const Vec2& corner : corners) {
+    box.lo = glm::min(box.lo, corner);
+    box.hi = glm::max(box.hi, corner);
+  }
+  return box;
+}
+
 bool RectTransform::ContainsScreenPoint(Vec2 screenPoint) const {
   const Affine2D m = ToScreen();
   const float det = m.Determinant();

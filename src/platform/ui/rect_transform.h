@@ -39,6 +39,11 @@ class RectTransform : public Component {
   [[nodiscard]] Affine2D ToScreen() const;
   // The four corners on screen, counter-clockwise from the lower-left.
   void ScreenCorners(Vec2 out[4]) const;
+  // The smallest upright box around the element on screen (pixels, lower-left origin).
+  struct ScreenBox {
+    Vec2 lo, hi;
+  };
+  [[nodiscard]] ScreenBox ScreenBounds() const;
   // Whether a screen point (pixels) falls inside the rectangle.
   [[nodiscard]] bool ContainsScreenPoint(Vec2 screenPoint) const;
   // The canvas this element is drawn on, or nullptr.

@@ -32,6 +32,11 @@ class ScrollList : public Component {
   void ScrollBy(Vec2 delta);
   // The largest offset each way.
   [[nodiscard]] Vec2 MaxOffset() const;
+  // Whether all of `element` (inside the content) lies within the viewport on screen.
+  [[nodiscard]] bool Shows(const RectTransform& element) const;
+  // Scrolls the least distance that shows all of `element`, with `margin` canvas units to
+  // spare where the range allows; an element larger than the viewport shows its start.
+  void Reveal(const RectTransform& element, float margin = 0.0f);
 };
 
 }  // namespace platform

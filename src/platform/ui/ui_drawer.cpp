@@ -11,6 +11,7 @@
 #include "platform/log.h"
 #include "platform/render/draw_context.h"
 #include "platform/render/gpu_textures.h"
+#include "platform/render/textured_quad.h"
 #include "platform/scene/object.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
@@ -57,10 +58,10 @@ struct Mesh {
   }
   void Quad(const RectMapper& m, SDL_Color color, Vec2 f0, Vec2 f1, Vec2 uv0, Vec2 uv1) {
     const int a = Add(m.At({f0.x, f0.y}), color, {uv0.x, uv0.y});
-    const int b = Add(m.At({f1.x, f0.y}), color, {uv1.x, uv0.y});
-    const int c = Add(m.At({f1.x, f1.y}), color, {uv1.x, uv1.y});
-    const int d = Add(m.At({f0.x, f1.y}), color, {uv0.x, uv1.y});
-    indices.insert(indices.end(), {a, b, c, a, c, d});
+    Add(m.At({f1.x, f0.y}), color, {uv1.x, uv0.y});
+    Add(m.At({f1.x, f1.y}), color, {uv1.x, uv1.y});
+    Add(m.At({f0.x, f1.y}), color, {uv0.x, uv1.y});
+    AppendQuadIndices(indices, vertices.data() + a, a);
   }
 };
 
@@ -107,13 +108,7 @@ void ClipToScrollList(SDL_Renderer* renderer, const Object& element, float targe
     const ScrollList* list = o->Get<ScrollList>();
     const RectTransform* view = o->Get<RectTransform>();
     if (!list || !list->IsActiveAndEnabled() || !view) continue;
-    Vec2 corners[4];
-    view->ScreenCorners(corners);
-    Vec2 lo = corners[0], hi = corners[0];
-    for (const Vec2& c : corners) {
-      lo = glm::min(lo, c);
-      hi = glm::max(hi, c);
-    }
+    const auto [lo, hi] = view->ScreenBounds();
     const SDL_Rect clip{static_cast<int>(std::floor(lo.x)), static_cast<int>(std::floor(targetHeight - hi.y)),
                         static_cast<int>(std::ceil(hi.x - lo.x)), static_cast<int>(std::ceil(hi.y - lo.y))};
     SDL_RenderSetClipRect(renderer, &clip);

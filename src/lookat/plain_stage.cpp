@@ -1,4 +1,4 @@
-#include "fighter/plain_stage.h"
+#include "lookat/plain_stage.h"
 
 #include <memory>
 

@@ -2,6 +2,8 @@
 // runtime. The executable, the test helpers and the benchmarks all start the game here.
 #pragma once
 
+#include "core/scene_names.h"
+
 namespace platform {
 class Runtime;
 }
@@ -9,7 +11,7 @@ class Runtime;
 namespace game {
 
 // Name of the scene the app opens with.
-inline constexpr const char* kFirstScene = "splash";
+inline constexpr const char* kFirstScene = kSplashScene;
 
 void RegisterGame(platform::Runtime& runtime);
 

@@ -17,7 +17,7 @@
 // with its near arm and leg behind and its head at its back. The leg overlays
 // are the feet (shoes, boots, bone toes): they cover the bottom of the lower legs, hang from
 // them and are drawn over them; their rects are 61 px wide with the foot at the left end.
-#include "fighter/fighter_art.h"
+#include "core/fighter_art.h"
 
 #include <array>
 #include <cstddef>

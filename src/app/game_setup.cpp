@@ -1,16 +1,17 @@
-#include "core/game_setup.h"
+#include "app/game_setup.h"
 
 #include "core/layers.h"
-#include "equipment/armor_lineup_scene.h"
 #include "equipment/armor_templates.h"
 #include "equipment/melee_templates.h"
-#include "equipment/weapon_lineup_scene.h"
-#include "fighter/duel_scene.h"
-#include "fighter/lineup_scene.h"
 #include "fighter/templates.h"
+#include "lookat/armed_lineup_scene.h"
+#include "lookat/armor_lineup_scene.h"
+#include "lookat/duel_scene.h"
+#include "lookat/lineup_scene.h"
+#include "lookat/map_preview_scene.h"
+#include "lookat/weapon_lineup_scene.h"
 #include "platform/scene/runtime.h"
 #include "sandbox/gameplay_scene.h"
-#include "sandbox/map_preview_scene.h"
 #include "sandbox/maps.h"
 #include "sandbox/templates.h"
 #include "screens/screen_scenes.h"
@@ -26,6 +27,7 @@ void RegisterGame(platform::Runtime& runtime) {
   RegisterWeaponLineupScene(runtime);
   RegisterFighterLineupScene(runtime);
   RegisterFighterDuelScene(runtime);
+  RegisterArmedLineupScenes(runtime);
   RegisterSandboxTemplates(runtime);
   RegisterMapTemplates(runtime);
   RegisterGameplayScene(runtime);

@@ -1,4 +1,4 @@
-#include "equipment/weapon_lineup_scene.h"
+#include "lookat/weapon_lineup_scene.h"
 
 #include <string>
 #include <vector>

@@ -1,4 +1,4 @@
-// src/fighter/fighter_art.h
+// src/core/fighter_art.h
 //
 // The fighter's drawn pieces: where each lies on its kind's sheet and where it sits in the
 // standing fighter. The fighter root is at the soles' level (y = 0 is the bottom of the feet),
@@ -32,4 +32,11 @@ std::string FighterSheetPath(FighterKind kind, bool leftSide);
 const FighterPieceArt& FighterPieceArtOf(FighterKind kind, FighterPiece piece);
 // Sheet pixels per world unit before the part scale of 10 (so one sheet pixel is 0.1 world units).
 inline constexpr float kFighterPixelsPerUnit = 100.0f;
+// The parts' local scale (a Right-facing fighter mirrors x by its sign).
+inline constexpr float kFighterPartScale = 10.0f;
+// The sorting layer fighters, the items they hold or wear and placed items draw on (the
+// arena draws on 0, effects above).
+inline constexpr int kFighterSortingLayer = 1;
+// World units per sheet pixel: 100 pixels per unit on the sheet, parts scaled by 10.
+inline constexpr float kWorldUnitsPerSheetPixel = kFighterPartScale / kFighterPixelsPerUnit;  // 0.1
 }  // namespace game

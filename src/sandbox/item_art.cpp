@@ -1,14 +1,13 @@
-#include "sandbox/panel_art.h"
+#include "sandbox/item_art.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <map>
-#include <tuple>
 
-#include "fighter/fighter_art.h"
 #include "core/data_equids.h"
 #include "core/item_pictures.h"
+#include "screens/panel_art.h"
 
 namespace game {
 
@@ -17,14 +16,6 @@ namespace {
 using platform::Color;
 using platform::Sprite;
 using platform::Texture;
-
-// Coverage of a pixel by a rounded rectangle, 0..1, softened over one pixel at the edge.
-float RoundedCoverage(float x, float y, float width, float height, float radius) {
-  const float cx = std::clamp(x, radius, width - radius);
-  const float cy = std::clamp(y, radius, height - radius);
-  const float distance = std::hypot(x - cx, y - cy);
-  return std::clamp(radius - distance + 0.5f, 0.0f, 1.0f);
-}
 
 // A square canvas for an icon, painted with soft-edged shapes in one light colour.
 class IconPainter {
@@ -129,59 +120,25 @@ std::shared_ptr<Sprite> DrawIcon(ItemPage page) {
   return paint.Finish();
 }
 
-FighterKind KindOf(ItemId item) {
-  switch (item) {
-    case ItemId::Android_Xam: return FighterKind::Android;
-    case ItemId::Bambo_Xam: return FighterKind::Bambo;
-    case ItemId::Bone_Xam: return FighterKind::Bone;
-    default: return FighterKind::Ragdoll;
-  }
-}
-
 }  // namespace
 
-std::shared_ptr<Sprite> PanelArt::Rounded(int width, int height, int radius) {
-  width = std::clamp(width, 1, 4096);
-  height = std::clamp(height, 1, 4096);
-  radius = std::clamp(radius, 0, std::min(width, height) / 2);
-  auto& cached = rounded_[{width, height, radius}];
-  if (cached) return cached;
-  auto texture = std::make_shared<Texture>(width, height);
-  for (int y = 0; y < height; ++y) {
-    for (int x = 0; x < width; ++x) {
-      const float cover = RoundedCoverage(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f,
-                                          static_cast<float>(width), static_cast<float>(height),
-                                          static_cast<float>(radius));
-      texture->SetPixel(x, y, Color{1, 1, 1, cover});
-    }
-  }
-  texture->Apply();
-  cached = Sprite::Whole(texture);
-  return cached;
-}
-
-std::shared_ptr<Sprite> PanelArt::CategoryIcon(ItemPage page) {
-  auto& cached = icons_[page];
+std::shared_ptr<Sprite> CategoryIcon(ItemPage page) {
+  static std::map<ItemPage, std::shared_ptr<Sprite>> icons;
+  auto& cached = icons[page];
   if (!cached) cached = DrawIcon(page);
   return cached;
 }
 
-std::shared_ptr<Sprite> FighterHeadSprite(ItemId item) {
-  if (RowOf(item).page != ItemPage::Fighters) return nullptr;
-  const FighterKind kind = KindOf(item);
-  auto sheet = Texture::Load(Texture::AssetPath(FighterSheetPath(kind, true)));
-  return Sprite::Create(sheet, FighterPieceArtOf(kind, FighterPiece::Head).rect);
-}
-
 std::shared_ptr<Sprite> ItemButtonSprite(ItemId item) {
-  if (auto head = FighterHeadSprite(item)) return head;
   const ItemRow& row = RowOf(item);
   static const DataEquids catalogue = DataEquids::Catalogue();
-  const std::string path = ItemPictureOf((catalogue.data.*row.TemplateFor(Side::Left)).Name());
+  const std::string templateName = (catalogue.data.*row.TemplateFor(Side::Left)).Name();
+  const std::string path = ItemPictureOf(templateName);
   if (path.empty()) return nullptr;
   bool ok = false;
   auto texture = Texture::Load(Texture::AssetPath(path), &ok);
   if (!ok) return nullptr;
+  if (const auto region = ItemPictureRegionOf(templateName)) return Sprite::Create(texture, *region);
   return Sprite::Whole(texture);
 }
 

@@ -1,4 +1,4 @@
-#include "fighter/duel_scene.h"
+#include "lookat/duel_scene.h"
 
 #include "core/layers.h"
 #include "fighter/templates.h"
@@ -9,7 +9,7 @@
 #include "platform/scene/runtime.h"
 #include "sandbox/game_controller.h"
 #include "sandbox/game_manager.h"
-#include "fighter/plain_stage.h"
+#include "lookat/plain_stage.h"
 
 namespace game {
 namespace {

@@ -1,4 +1,4 @@
-#include "sandbox/map_preview_scene.h"
+#include "lookat/map_preview_scene.h"
 
 #include "fighter/templates.h"
 #include "platform/render/camera.h"

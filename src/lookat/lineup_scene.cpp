@@ -1,4 +1,4 @@
-#include "fighter/lineup_scene.h"
+#include "lookat/lineup_scene.h"
 
 #include "core/layers.h"
 #include "fighter/templates.h"
@@ -6,7 +6,7 @@
 #include "platform/render/camera.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/scene/runtime.h"
-#include "fighter/plain_stage.h"
+#include "lookat/plain_stage.h"
 
 namespace game {
 namespace {

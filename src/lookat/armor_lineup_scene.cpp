@@ -1,4 +1,4 @@
-#include "equipment/armor_lineup_scene.h"
+#include "lookat/armor_lineup_scene.h"
 
 #include <memory>
 #include <string>
@@ -10,7 +10,7 @@
 #include "equipment/armor_templates.h"
 #include "fighter/armor_sets.h"
 #include "fighter/character_controller.h"
-#include "fighter/plain_stage.h"
+#include "lookat/plain_stage.h"
 #include "fighter/templates.h"
 #include "platform/physics/box_collider.h"
 #include "platform/physics/rigid_body.h"
