@@ -16,7 +16,6 @@
 #include "fighter/character_controller.h"
 #include "fighter/templates.h"
 #include "platform/physics/box_collider.h"
-#include "platform/physics/hinge_joint.h"
 #include "platform/render/render_service.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/render/texture.h"
@@ -60,17 +59,11 @@ class MapsTest : public testing_support::RuntimeTest {
   static platform::Vec2 PartAt(const platform::Ref<game::CharacterController>& fighter, game::BodyPart part) {
     return fighter->body[static_cast<std::size_t>(part)]->GetTransform().Position2D();
   }
-  // The lowest point of any body part's origin (world y). A limb knocked off in the fight
-  // (its hinge let go) lies flat, its origin half its thickness up: it does not count.
+  // The lowest point of any body part's origin (world y).
   static float LowestPart(const platform::Ref<game::CharacterController>& fighter) {
     float lowest = 1e9f;
-    for (std::size_t p = 0; p < fighter->body.size(); ++p) {
-      const auto& part = fighter->body[p];
-      if (!part) continue;
-      const auto* hinge = part->Get<platform::HingeJoint>();
-      const bool limb = p >= static_cast<std::size_t>(game::BodyPart::UpHandLeft);
-      if (limb && hinge && !hinge->Enabled()) continue;
-      lowest = std::min(lowest, part->GetTransform().Position2D().y);
+    for (const auto& part : fighter->body) {
+      if (part) lowest = std::min(lowest, part->GetTransform().Position2D().y);
     }
     return lowest;
   }
