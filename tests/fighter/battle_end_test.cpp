@@ -164,6 +164,54 @@ INSTANTIATE_TEST_SUITE_P(Cases, RestartTable,
                                            RestartCase{"enemy_in_reach", 1.6f, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// ---- An enemy down below the fighter
+
+struct UnderfootCase {
+  const char* name;
+  float enemyX;   // the Left fighter stands on a block, 2 units up, at 0
+  bool killed;    // the enemy below is dead
+  bool walks;
+};
+
+class UnderfootTable : public BattleEnd, public ::testing::WithParamInterface<UnderfootCase> {};
+
+// The enemy search casts along the line of the fighter's Body3. An enemy that lost its legs
+// sits on the floor with its head below that line, even more so for a fighter standing up on
+// something (on the fallen enemy itself, in a crowded fight): nobody is in line, yet the enemy
+// is right there.
+TEST_P(UnderfootTable, AFighterWalksAtALivingEnemyDownNearbyBelowItsLine) {
+  const UnderfootCase c = GetParam();
+  platform::Object* block = rt().CreateObject("Block");
+  block->SetTag(game::kTagGround);
+  block->SetLayer(game::kLayerGround);
+  block->GetTransform().SetPosition2D({0.0f, 1.0f});
+  block->Add<platform::BoxCollider>(platform::Vec2(6.0f, 2.0f));
+  CharacterController& f = PlaceUnit(FighterKind::Ragdoll, true, 0.0f);
+  f.GetTransform().SetPosition({0.0f, 2.02f, 0.0f});
+  CharacterController& enemy = PlaceUnit(FighterKind::Ragdoll, false, c.enemyX);
+  Part(enemy, BodyPart::UpLegLeft).Break_Body(true);
+  Part(enemy, BodyPart::UpLegRight).Break_Body(false);
+  if (c.killed) Part(enemy, BodyPart::Head).TakeDamage_Stab(100000, 0);
+  StepSeconds(1.5f);
+  ASSERT_LT(enemy.Head->Position().y + 1.0f, f.Body3->Position().y) << "the enemy is down below the line";
+  f.Battle_L();  // the enemy's own loop is not started
+  StepSeconds(0.7f);
+  const float x0 = f.GetTransform().Position().x;
+  StepSeconds(0.35f);
+  const float moved = f.GetTransform().Position().x - x0;
+  if (c.walks) {
+    EXPECT_GT(moved, 0.3f) << "walked at the enemy below";
+  } else {
+    EXPECT_FLOAT_EQ(moved, 0.0f) << "stood, as with nobody in line";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, UnderfootTable,
+                         ::testing::Values(UnderfootCase{"living_enemy_near", 4.5f, false, true},
+                                           UnderfootCase{"dead_enemy_near", 4.5f, true, false},
+                                           UnderfootCase{"living_enemy_far", 30.0f, false, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 // ---- Contact damage without forearms and shins
 
 TEST_F(BattleEnd, FightersWithoutForearmsAndShinsStillHurtEachOtherByContact) {
