@@ -9,6 +9,7 @@
 #include "fighter/lineup_scene.h"
 #include "fighter/templates.h"
 #include "platform/scene/runtime.h"
+#include "ranged/gun_templates.h"
 #include "sandbox/gameplay_scene.h"
 #include "sandbox/map_preview_scene.h"
 #include "sandbox/maps.h"
@@ -22,6 +23,7 @@ void RegisterGame(platform::Runtime& runtime) {
   RegisterFighterTemplates(runtime);
   RegisterMeleeTemplates(runtime);
   RegisterArmorTemplates(runtime);
+  RegisterGunTemplates(runtime);
   RegisterArmorLineupScene(runtime);
   RegisterWeaponLineupScene(runtime);
   RegisterFighterLineupScene(runtime);

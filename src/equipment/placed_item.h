@@ -17,4 +17,15 @@ namespace game {
 // (`left` true: the Left side's), and a dynamic body of `mass` kg that drops to the floor.
 platform::Object* PlacedItem(platform::Runtime& rt, const std::string& name, PickKind kind, bool left, float mass);
 
+// Item pictures are 10 pixels per world unit (one pixel is 0.1 units, as on the fighter
+// sheets) and drawn with the fighters, in front of every body part.
+inline constexpr float kPixelsPerUnit = 10.0f;
+inline constexpr int kItemSortingLayer = 1;
+inline constexpr int kItemSortingOrder = 20;
+
+// The picture at `assetPath` (relative to assets/) as a sprite on `obj`, its pivot at pixel
+// (gripX, gripY) (x from the left, y from the bottom), and a box collider around the picture
+// less its one-pixel rim.
+void DressItem(platform::Runtime& rt, platform::Object& obj, const std::string& assetPath, int gripX, int gripY);
+
 }  // namespace game
