@@ -12,6 +12,7 @@
 #include "fighter/armor_sets.h"
 #include "fighter/blance.h"
 #include "fighter/character_controller.h"
+#include "fighter/ranged_grip.h"
 #include "fighter/melee_grip.h"
 #include "fighter/part_pose.h"
 #include "platform/log.h"
@@ -211,20 +212,7 @@ const ShieldKind* ShieldKindOf(ItemTypeShield kind) {
   return &kShields[static_cast<std::size_t>(index)];
 }
 
-bool RangedKindAllowsShield(ItemTypeRanged kind) {
-  using R = ItemTypeRanged;
-  switch (kind) {
-    case R::Piston:
-    case R::Ninja:
-    case R::Stone:
-    case R::revoler:
-    case R::molotov:
-    case R::grenade:
-    case R::hatche:
-    case R::Javalin: return true;
-    default: return false;
-  }
-}
+bool RangedKindAllowsShield(ItemTypeRanged kind) { return RangedGripOf(kind).shield; }
 
 bool StabbingKindAllowsShield(ItemTypeStabbing kind) {
   using K = ItemTypeStabbing;

@@ -331,8 +331,11 @@ void C::ResetFace_Weapon() {
     }
     return;
   }
-  // A held ranged weapon is loosened here; its own grip comes with the ranged pick-up.
-  if (ranged) LoosenFromHands(*ranged, *this);
+  // A held ranged weapon: off the hands, then gripped again by its kind.
+  if (ranged) {
+    LoosenFromHands(*ranged, *this);
+    RegripRanged(*ranged);
+  }
 }
 
 // ---- Held-item layers

@@ -37,9 +37,15 @@ void RenderService::Unregister(Renderer& renderer) {
 std::vector<Renderer*> RenderService::VisibleRenderers() const {
   std::vector<Renderer*> visible;
   visible.reserve(renderers_.size());
+  const double now = runtime_.GetClock().time;
   for (const auto& ref : renderers_) {
     Renderer* renderer = ref.Get();
-    if (renderer && !renderer->Owner().IsDestroyRequested() && renderer->IsActiveAndEnabled()) {
+    // An object goes from view in the frame its removal is due; a removal timed for later
+    // (a shot's lifetime, a dead fighter's body) leaves it shown until then.
+    if (!renderer) continue;
+    const Object& owner = renderer->Owner();
+    const bool going = owner.IsDestroyRequested() && owner.DestroyDueTime() <= now;
+    if (!going && renderer->IsActiveAndEnabled()) {
       visible.push_back(renderer);
     }
   }

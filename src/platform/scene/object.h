@@ -58,6 +58,8 @@ class Object {
   [[nodiscard]] bool IsPersistent() const { return persistent_; }
   // A Destroy of this object is pending or done.
   [[nodiscard]] bool IsDestroyRequested() const { return destroyDue_ >= 0.0; }
+  // Game time at which a pending Destroy takes effect (-1 when none is pending).
+  [[nodiscard]] double DestroyDueTime() const { return destroyDue_; }
 
   // Components. Add wakes the component at once when the object is active and no builder
   // is running (see component.h).
