@@ -96,10 +96,10 @@ def handle(p, x, y0, y1, c="b", d="B"):
     p.rect(x + 1, y0, x + 1, y1, d)
 
 
-def sword(blade="s", shade="S", guard="g", length=22, width=3):
+def sword(blade="s", shade="S", guard="g", length=22, width=3, grip="B", grip_shade="k"):
     p = Pic(width + 8, length + 12)
     cx = p.w // 2
-    handle(p, cx - 1, 2, 7, "B", "k")
+    handle(p, cx - 1, 2, 7, grip, grip_shade)
     p.rect(cx - 1, 1, cx, 1, guard)  # pommel
     p.rect(cx - 4, 8, cx + 3, 9, guard)  # guard
     p.rect(cx - width // 2, 10, cx - width // 2 + width - 1, 10 + length - 3, blade)
@@ -440,7 +440,8 @@ PICTURES = {
     "stormbreaker": stormbreaker, "sword": sword, "dual_sword": dual_sword, "ruyi": ruyi,
     "pollase": lambda: polearm(1), "ice": ice, "pollase2": lambda: polearm(2), "yamato": yamato,
     "blade": blade,
-    "held_woon": lambda: sword("b", "B", "B", 18, 3), "held_staff": ruyi,
+    # one of the twin swords as held: the steel blade, gold guard and wooden grip of the pair
+    "held_woon": lambda: sword("s", "S", "g", 18, 3, "b", "B"), "held_staff": ruyi,
     "held_blade_left": lambda: blade_piece(True), "held_blade_right": lambda: blade_piece(False),
 }
 for _side in ("left", "right"):

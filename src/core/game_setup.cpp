@@ -5,6 +5,7 @@
 #include "equipment/armor_templates.h"
 #include "equipment/melee_templates.h"
 #include "equipment/weapon_lineup_scene.h"
+#include "fighter/armed_lineup_scene.h"
 #include "fighter/duel_scene.h"
 #include "fighter/lineup_scene.h"
 #include "fighter/templates.h"
@@ -28,6 +29,7 @@ void RegisterGame(platform::Runtime& runtime) {
   RegisterWeaponLineupScene(runtime);
   RegisterFighterLineupScene(runtime);
   RegisterFighterDuelScene(runtime);
+  RegisterArmedLineupScenes(runtime);
   RegisterSandboxTemplates(runtime);
   RegisterMapTemplates(runtime);
   RegisterGameplayScene(runtime);

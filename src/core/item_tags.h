@@ -6,14 +6,17 @@
 // them on touch.
 //
 // Contact damage: a body part of an unarmed fighter takes a melee hit when it collides with
-// an object tagged with its own side's contact-damage tag A or B. The other side's forearms
-// carry tag A and its shins tag B, so bare-handed fighters hurt each other with punches and
-// kicks (a Right forearm is tagged kTagHitLeft_A, and so on).
+// an object tagged with its own side's contact-damage tag A or B. The other side's arm parts
+// (upper and lower) carry tag A and its leg parts tag B, so bare-handed fighters hurt each
+// other with punches and kicks (a Right forearm is tagged kTagHitLeft_A, and so on), also
+// after losing their forearms and shins. A limb that falls off loses its tag.
 //
 // The kill zone (below the arena) removes any fighter that touches it.
 #pragma once
 
 #include <cstdint>
+
+#include "core/body_part.h"
 
 namespace game {
 
@@ -50,6 +53,19 @@ inline constexpr const char* kTagHitRight_A = "HitRight_A";  // on Left forearms
 inline constexpr const char* kTagHitRight_B = "HitRight_B";  // on Left shins
 [[nodiscard]] inline constexpr const char* HitTagA(bool left) { return left ? kTagHitLeft_A : kTagHitRight_A; }
 [[nodiscard]] inline constexpr const char* HitTagB(bool left) { return left ? kTagHitLeft_B : kTagHitRight_B; }
+inline constexpr const char* kTagNone = "Untagged";  // what a limb that fell off carries
+// The contact-damage tag on a part of a fighter of side `left`: the other side's tag A on
+// the arm parts, tag B on the leg parts; none (nullptr) on the head and torso.
+[[nodiscard]] inline constexpr const char* ContactDamageTag(BodyPart part, bool left) {
+  const int p = static_cast<int>(part);
+  if (p >= static_cast<int>(BodyPart::UpHandLeft) && p <= static_cast<int>(BodyPart::LowerHandRight)) {
+    return HitTagA(!left);
+  }
+  if (p >= static_cast<int>(BodyPart::UpLegLeft) && p <= static_cast<int>(BodyPart::LowerLegRight)) {
+    return HitTagB(!left);
+  }
+  return nullptr;
+}
 
 inline constexpr const char* kTagKillZone = "DeadZone";  // the zone below the arena
 

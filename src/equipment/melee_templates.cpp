@@ -20,6 +20,8 @@
 #include "platform/render/line_renderer.h"
 #include "equipment/stabbing_manager.h"
 #include "equipment/xmen_manager.h"
+#include "platform/audio/audio_service.h"
+#include "platform/audio/audio_source.h"
 #include "platform/log.h"
 #include "platform/physics/box_collider.h"
 #include "platform/physics/rigid_body.h"
@@ -51,34 +53,35 @@ struct MeleeTuning {
   const char* rightName;  // the Right template's name when it is not `<stem>_R`
   K kind;
   Picture picture;
-  float mass;  // kg of the loose weapon
+  float mass;  // kg of the weapon, loose or held: light next to the 0.8 kg forearm that
+               // carries it, so a held blade stays where the fist points it
 };
 
 constexpr std::array<MeleeTuning, 24> kMelee{{
-    {"woon", nullptr, K::Woonden, {"woon", 6, 4}, 1.0f},
-    {"arbiter", nullptr, K::Arbiter, {"arbiter", 7, 5}, 2.5f},
-    {"axe", nullptr, K::Axe, {"axe", 5, 4}, 2.0f},
-    {"cerberus", nullptr, K::Cerberus, {"cerberus", 6, 6}, 2.0f},
-    {"chainSword", nullptr, K::ChainSword, {"chain_sword", 6, 4}, 1.5f},
-    {"chainSaw", nullptr, K::ChainSaw, {"chain_saw", 5, 6}, 3.0f},
-    {"hammer", nullptr, K::Hammer, {"hammer", 7, 4}, 2.5f},
-    {"knife", nullptr, K::Knife, {"knife", 3, 3}, 0.5f},
-    {"lightBlue", nullptr, K::LightBlue, {"light_blue", 3, 4}, 1.0f},
-    {"lightRed", nullptr, K::LightRed, {"light_red", 3, 4}, 1.0f},
-    {"mace", nullptr, K::Mace, {"mace", 7, 4}, 2.5f},
-    {"pike", nullptr, K::Pike, {"pike", 4, 10}, 1.5f},
-    {"powerPan", nullptr, K::PowerPan, {"power_pan", 8, 4}, 1.5f},
-    {"scissors", nullptr, K::Scissor, {"scissors", 5, 4}, 0.8f},
-    {"shovel", nullptr, K::Shovel, {"shovel", 5, 8}, 1.5f},
-    {"stormbreaker", "stormbreake_R", K::Stormbreaker, {"stormbreaker", 8, 5}, 3.0f},
-    {"sword", nullptr, K::Sword, {"sword", 5, 4}, 1.2f},
-    {"dual_sword", nullptr, K::Dual_Sword, {"dual_sword", 10, 5}, 1.5f},
-    {"ruyi", nullptr, K::Ruyi, {"ruyi", 3, 24}, 1.5f},
-    {"pollase", nullptr, K::Pollase, {"pollase", 7, 10}, 2.0f},
-    {"ice", nullptr, K::ICE, {"ice", 5, 4}, 1.5f},
-    {"pollase2", nullptr, K::Pollase2, {"pollase2", 7, 10}, 2.0f},
-    {"yamato", nullptr, K::Yamato, {"yamato", 4, 5}, 1.2f},
-    {"blade", nullptr, K::Blade, {"blade", 7, 3}, 1.0f},
+    {"woon", nullptr, K::Woonden, {"woon", 6, 4}, 0.4f},
+    {"arbiter", nullptr, K::Arbiter, {"arbiter", 7, 5}, 1.0f},
+    {"axe", nullptr, K::Axe, {"axe", 5, 4}, 0.8f},
+    {"cerberus", nullptr, K::Cerberus, {"cerberus", 6, 6}, 0.8f},
+    {"chainSword", nullptr, K::ChainSword, {"chain_sword", 6, 4}, 0.6f},
+    {"chainSaw", nullptr, K::ChainSaw, {"chain_saw", 5, 6}, 1.2f},
+    {"hammer", nullptr, K::Hammer, {"hammer", 7, 4}, 1.0f},
+    {"knife", nullptr, K::Knife, {"knife", 3, 3}, 0.2f},
+    {"lightBlue", nullptr, K::LightBlue, {"light_blue", 3, 4}, 0.4f},
+    {"lightRed", nullptr, K::LightRed, {"light_red", 3, 4}, 0.4f},
+    {"mace", nullptr, K::Mace, {"mace", 7, 4}, 1.0f},
+    {"pike", nullptr, K::Pike, {"pike", 4, 10}, 0.6f},
+    {"powerPan", nullptr, K::PowerPan, {"power_pan", 8, 4}, 0.6f},
+    {"scissors", nullptr, K::Scissor, {"scissors", 5, 4}, 0.32f},
+    {"shovel", nullptr, K::Shovel, {"shovel", 5, 8}, 0.6f},
+    {"stormbreaker", "stormbreake_R", K::Stormbreaker, {"stormbreaker", 8, 5}, 1.2f},
+    {"sword", nullptr, K::Sword, {"sword", 5, 4}, 0.48f},
+    {"dual_sword", nullptr, K::Dual_Sword, {"dual_sword", 10, 5}, 0.6f},
+    {"ruyi", nullptr, K::Ruyi, {"ruyi", 3, 24}, 0.6f},
+    {"pollase", nullptr, K::Pollase, {"pollase", 7, 10}, 0.8f},
+    {"ice", nullptr, K::ICE, {"ice", 5, 4}, 0.6f},
+    {"pollase2", nullptr, K::Pollase2, {"pollase2", 7, 10}, 0.8f},
+    {"yamato", nullptr, K::Yamato, {"yamato", 4, 5}, 0.48f},
+    {"blade", nullptr, K::Blade, {"blade", 7, 3}, 0.4f},
 }};
 
 // The hand pieces (Armor, both sides): their own damage parts come with the melee parts.
@@ -134,12 +137,20 @@ void AddCerberusHeads(platform::Object& blade, bool left) {
   }
 }
 
+// The weapon's own sound source: a blade's swish, played from its start at each swing.
+constexpr const char* kSwingSound = "swish";
+constexpr float kSwingVolume = 0.7f;  // under the hits it leads to
+
 platform::Object* BuildMelee(platform::Runtime& rt, const MeleeTuning& t, bool left, const std::string& name) {
   platform::Object* obj = PlacedItem(rt, name, PickKind::Stabbing, left, t.mass);
   Dress(rt, *obj, t.picture.file, t.picture.gripX, t.picture.gripY);
   auto* weapon = obj->Add<StabbingManager>();
   weapon->itemTypeStabbing = t.kind;
   weapon->isLeft = left;
+  auto* swing = obj->Add<platform::AudioSource>();
+  swing->clip = platform::AudioLibrary::Get(kSwingSound);
+  swing->SetVolume(kSwingVolume);
+  weapon->audio = platform::Ref<platform::AudioSource>(swing);
   ApplyStabbingTuning(*weapon);
   if (t.kind == K::Cerberus) AddCerberusHeads(*obj, left);
   return obj;

@@ -212,7 +212,8 @@ void StartSide(CharacterController& fighter, bool leftSide) {
   using C = CharacterController;
   fighter.InvokeRepeating(leftSide ? &C::FindEnemyRayCastXanh : &C::FindEnemyRayCastDo, 0.0f, kEnemySearchPeriod);
   // 6. The walk follow-up (a Left rider's mount does the walking).
-  if (!leftSide || !fighter.isPetMounts) fighter.Invoke(&C::StartWalk, kWalkFollowUp);
+  fighter.walkFollowUpDue = !leftSide || !fighter.isPetMounts;
+  if (fighter.walkFollowUpDue) fighter.Invoke(&C::StartWalk, kWalkFollowUp);
   // 7. The shield held forward.
   if (fighter.isShield) SetTarget(fighter.LowerHandLeft, leftSide ? kShieldForward : -kShieldForward);
   // 8. A bare right arm is light, so the punches are quick.
@@ -239,7 +240,9 @@ void CharacterController::BattleReset() {
 }
 
 void CharacterController::StartWalk() {
+  walkFollowUpDue = false;
   if (isDie || isDected || (!HaveL && !HaveR)) return;
+  if (IsWalking()) return;  // a sighting already set it walking: a second routine would double its pace
   // Toe to toe already: the reach cast swings; walking on would only shove the two apart.
   if (!HoldsRangedReach(*this) && CastAhead(*this, limitX1)) return;
   WalkToEnemy();
@@ -248,6 +251,7 @@ void CharacterController::StartWalk() {
 // ---- Facing
 
 void CharacterController::FaceNearestEnemy() {
+  if (isDie) return;  // a dead body keeps the facing it fell with
   std::vector<ObjectRef>& candidates = isPlayer_Left ? playerR : playerL;
   int& nearestIndex = isPlayer_Left ? closestStabbIndex2 : closestStabbIndex3;
   candidates.clear();
@@ -280,7 +284,15 @@ void CharacterController::FaceNearestEnemy() {
 
 namespace {
 
+// Still in line but standing out of reach, once this start's walk follow-up has had its turn:
+// a limb loss stopped the walk, and no later sighting would start it again.
+bool StandsOutOfReach(const CharacterController& f) {
+  if (f.walkFollowUpDue || f.isPetMounts || (!f.HaveL && !f.HaveR) || f.IsWalking()) return false;
+  return !CastAhead(f, HoldsRangedReach(f) ? f.limitX2 : f.limitX1);
+}
+
 void EnemySearch(CharacterController& f) {
+  if (f.isDie) return;  // the search of a dead body still runs until its removal, doing nothing
   // 1. Probe sign toward the side the enemy was last seen on.
   if (f.HaveR) {
     f.i = f.isPlayer_Left ? 1.0f : -1.0f;
@@ -312,7 +324,11 @@ void EnemySearch(CharacterController& f) {
     f.isDected = true;
     return;
   }
-  if (!f.isDected) return;  // 5. still in line: nothing
+  if (!f.isDected) {
+    // 5. Still in line: nothing, unless the fighter stands out of reach.
+    if (StandsOutOfReach(f)) f.WalkToEnemy();
+    return;
+  }
   // 4. An enemy in line again after all were lost: walk at it.
   f.WalkToEnemy();
   if (f.ranged) {
@@ -335,7 +351,7 @@ void CharacterController::FindEnemyRayCastDo() {
 // ---- Per frame
 
 void CharacterController::Update() {
-  if (isAttack) {
+  if (isAttack && !isDie) {
     const bool ranged = HoldsRangedReach(*this);
     if (CastAhead(*this, ranged ? limitX2 : limitX1)) {
       if (ranged) {
@@ -355,7 +371,7 @@ void CharacterController::Update() {
 // ---- Swings
 
 void CharacterController::AttackStab() {
-  if (isStabbing || !isWeapon) {
+  if (!isDie && (isStabbing || !isWeapon)) {
     ResetAllBody();
     if (EnemyOnLeft(*this)) {
       SwingStab_ToLeft();
@@ -398,6 +414,7 @@ void Kick(CharacterController& f, bool enemyLeft) {
 // The swing toward the enemy side found by testing `firstLeft` first (SwingStab_ToLeft) or
 // the right flag first (SwingStab_ToRight).
 void Swing(CharacterController& f, bool firstLeft) {
+  if (f.isDie) return;  // a dead body swings nothing; its recovery still follows
   const bool sideFound = f.HaveL || f.HaveR;
   const bool enemyLeft = firstLeft ? f.HaveL : !f.HaveR;
   if (f.isStabbing) {
@@ -473,7 +490,7 @@ void CharacterController::ResumeBattle() {
 // ---- Ranged attack
 
 void CharacterController::AttackRanged() {
-  if (HoldsRangedReach(*this)) {
+  if (!isDie && HoldsRangedReach(*this)) {
     ResetAllBody();
     if (isDouble) {
       const DualPose& pose = isPlayer_Left ? (HaveL ? kDualLeftFighterEnemyLeft : kDualLeftFighterOtherwise)
@@ -502,7 +519,7 @@ void CharacterController::AttackRanged() {
 void CharacterController::AfterThrow() {
   StopAllRoutines();
   RangedManager* weapon = RangedOf(*this);
-  if (!weapon || !IsThrowingKind(weapon->itemTypeRanged)) return;
+  if (isDie || !weapon || !IsThrowingKind(weapon->itemTypeRanged)) return;
   if (!HaveL && !HaveR) ResetPlayer();
   if (EnemyOnLeft(*this)) {
     SwingStab_ToLeft();
@@ -515,6 +532,7 @@ void CharacterController::AfterThrow() {
 // ---- Walking and facing
 
 void CharacterController::WalkToEnemy() {
+  if (isDie) return;
   // 1. Light enough to stride, with heavy feet.
   for (const auto& part : body) {
     if (!part) continue;
@@ -553,6 +571,7 @@ void CharacterController::WalkToEnemy() {
 }
 
 void CharacterController::ResetFacing() {
+  if (isDie) return;
   if (isPlayer_Left && !isFaceR && !HaveL) {
     MirrorBody(*this, true);
     isFaceR = true;
@@ -564,6 +583,7 @@ void CharacterController::ResetFacing() {
 }
 
 void CharacterController::TurnAround() {
+  if (isDie) return;
   const bool toRight = !isFaceR;
   MirrorBody(*this, toRight);
   if (isShield) SetTarget(LowerHandLeft, toRight ? kShieldForward : -kShieldForward);

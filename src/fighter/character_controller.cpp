@@ -13,6 +13,7 @@ constexpr float kGravityScale = 6.0f;           // every part, at set-up
 constexpr float kPartScale = 10.0f;             // the parts' local scale; Right fighters mirror x
 constexpr float kHitSoundHoldSeconds = 3.0f;    // no second hit sound from this fighter meanwhile
 constexpr float kSpawnEffectSeconds = 1.0f;     // the side-change effect's life
+constexpr double kWalkingSlack = 0.05;          // seconds: a few frames late still counts as walking
 
 // Standard masses (kg) by kind: head, each upper arm, each lower arm, Body1, Body2.
 struct StandardMasses {
@@ -105,6 +106,8 @@ void CharacterController::Spawn_Effect() {
 platform::Routine CharacterController::MoveLeft(float seconds) {
   for (;;) {
     co_await platform::Wait(seconds);
+    if (isDie) continue;  // a dead body walks nowhere
+    lastWalkStep = platform::Time::Now();
     platform::Transform& root = GetTransform();
     platform::Vec3 p = root.Position();
     p.x -= speed * platform::Time::DeltaTime();
@@ -115,11 +118,17 @@ platform::Routine CharacterController::MoveLeft(float seconds) {
 platform::Routine CharacterController::MoveRight(float seconds) {
   for (;;) {
     co_await platform::Wait(seconds);
+    if (isDie) continue;  // a dead body walks nowhere
+    lastWalkStep = platform::Time::Now();
     platform::Transform& root = GetTransform();
     platform::Vec3 p = root.Position();
     p.x += speed * platform::Time::DeltaTime();
     root.SetPosition(p);
   }
+}
+
+bool CharacterController::IsWalking() const {
+  return lastWalkStep >= 0.0 && platform::Time::Now() - lastWalkStep <= legWait + kWalkingSlack;
 }
 
 void CharacterController::HitSoundOn() { Invoke(&CharacterController::WaitHit, kHitSoundHoldSeconds); }

@@ -82,6 +82,9 @@ class CharacterController : public platform::Component, public IFreezable, publi
   platform::Ref<platform::ClipPlayer> anim;
   float speedAnim = 0.0f;  // playback speed of the walk clip
   platform::Routine Move_L, Move_R;
+  double lastWalkStep = -1.0;  // game seconds of the last step of any walking routine
+  // A walking routine stepped within the last period (plus a frame's slack).
+  [[nodiscard]] bool IsWalking() const;
 
   // ---- Item searches
   std::vector<ObjectRef> listStabbing, listGun, listArmor, listShiled, listXmen, listBomb, listPet;
@@ -95,6 +98,7 @@ class CharacterController : public platform::Component, public IFreezable, publi
   int closestStabbIndex2 = 0, closestStabbIndex3 = 0;
   float speed_Stabbing = 1.0f;   // seconds from a swing's recovery to the loop's restart
   float speed_Stabbing2 = 1.0f;  // seconds to a swing's follow-up
+  bool walkFollowUpDue = false;  // a start's StartWalk has not run yet
 
   // ---- Health, death and effects
   bool isHealAll = false;  // the bleed-out of all parts has started
@@ -156,6 +160,9 @@ class CharacterController : public platform::Component, public IFreezable, publi
   // The pick-ups by touch of each kind, given the touched item's object; each kind's grip
   // or wear fills its own in (armor and shields: character_armor.cpp).
   void Pick_PetMounst(platform::Object* item) { (void)item; }
+  // The mount under the fighter died: the fighter leaves the seat and fights on foot.
+  // Nothing yet; riding fills it in.
+  void OutThu() {}
   // Death by a clip event: runs Die.
   void Die_Hand() { Die(); }
   // Relaxes the limbs: their target rotations go to 0 (not the arms while holding a weapon,
@@ -280,10 +287,15 @@ class CharacterController : public platform::Component, public IFreezable, publi
   void BattleReset();
   // 0.5 s after a start: walks toward the enemy the fighter faces (WalkToEnemy), unless the
   // enemy search found nobody in line (the next sighting starts the walk) or a bare-handed or
-  // melee fighter already has the enemy within reach (it swings instead).
+  // melee fighter already has the enemy within reach (it swings instead), or it walks already.
   void StartWalk();
   // The enemy search every 0.3 s: one long line cast (200 x limitX1) along the probe sign i.
-  // A miss stands the fighter still (isDected); the next hit walks it toward the enemy.
+  // A miss stands the fighter still (isDected); the next hit walks it toward the enemy. A hit
+  // while the fighter stands with the enemy out of its reach (a limb loss stopped its walk)
+  // walks it again, once the start's StartWalk has had its turn.
+  //
+  // A dead fighter's loop steps still run until its removal, but its search, reach cast,
+  // walks, turns and swings do nothing.
   void FindEnemyRayCastXanh();  // Left fighters
   void FindEnemyRayCastDo();    // Right fighters
   // Melee or bare-handed attack: a swing toward the enemy's side, then recovery, restart.

@@ -32,6 +32,16 @@ constexpr float kTwoHandStep = 0.1f;   // seconds between the two-hand grip's pl
 constexpr float kGripSteps = 2.0f;     // the weapon is fixed at this count
 constexpr float kHandPieceDrop = 0.5f; // hand pieces sit this far below a lower hand's centre
 
+// How a gripped weapon stands in the fist: the angle (degrees) between the forearm's line,
+// elbow to fist, and the blade, opened toward the facing side. At rest the blade points
+// forward and a little down; a swing raises the forearm and sweeps the blade up through
+// the enemy in front.
+constexpr float kOneHandHeld = 60.0f;
+constexpr float kTwoHandHeld = 90.0f;  // the saw level, out in front of both fists
+// The two-hand weapon's front handle, world units along the blade from its rear grip: the
+// left fist takes it.
+constexpr float kFrontHandle = 0.5f;
+
 }  // namespace
 
 // ---- The per-kind table
@@ -72,19 +82,41 @@ const MeleeGrip& MeleeGripOf(ItemTypeStabbing kind) {
 
 namespace {
 
-void PlaceOn(platform::Object& weapon, const C::ObjectRef& point) {
-  if (!point) return;
-  weapon.GetTransform().SetPosition(point->GetTransform().Position());
-  weapon.GetTransform().SetRotation(point->GetTransform().Rotation());
-}
-
 platform::Vec3 FacingScale(bool faceRight) { return {faceRight ? 1.0f : -1.0f, 1.0f, 1.0f}; }
 
-platform::FixedJoint* FixTo(platform::Object& weapon, const C::BodyRef& hand) {
+// Puts the weapon's grip (its pivot) on `point`, a fist point on `hand`, with the blade
+// `held` degrees off the forearm toward the facing side. Pictures are drawn blade up (local
+// +y); a flipped weapon, turned 180 degrees about x, has its blade on local -y, and a turn
+// about z then runs the other way.
+void PlaceInFist(platform::Object& weapon, const C::ObjectRef& point, const C::BodyRef& hand, bool faceRight,
+                 float held, MeleeGrip::Held how) {
+  if (!point || !hand) return;
+  platform::Transform& t = weapon.GetTransform();
+  const bool flipped = how == MeleeGrip::Held::Flipped;
+  if (how == MeleeGrip::Held::Mirrored || flipped) t.SetLocalScale(FacingScale(faceRight));
+  const float forearmDown = hand->Rotation() - 90.0f;  // world angle from elbow to fist
+  const float blade = forearmDown + (faceRight ? held : -held);
+  t.SetEuler(flipped ? platform::Vec3(180.0f, 0.0f, -90.0f - blade) : platform::Vec3(0.0f, 0.0f, blade - 90.0f));
+  t.SetPosition(point->GetTransform().Position());
+}
+
+// A rigid joint holding the weapon's `anchor` (its own units) in `hand` at `handPoint` (the
+// hand's units): built from the two points rather than from where the bodies happen to be,
+// so the weapon is pulled into the fist even if it slipped since it was placed.
+platform::FixedJoint* FixTo(platform::Object& weapon, const C::BodyRef& hand, platform::Vec2 anchor,
+                            platform::Vec2 handPoint) {
   auto* joint = weapon.Add<platform::FixedJoint>();
   joint->SetConnectedBody(hand.Get());
   joint->SetAutoConfigureConnectedAnchor(false);
+  joint->SetAnchor(anchor);
+  joint->SetConnectedAnchor(handPoint);
   return joint;
+}
+
+platform::Vec2 LocalPoint(const C::ObjectRef& point) {
+  if (!point) return {0, 0};
+  const platform::Vec3 p = point->GetTransform().LocalPosition();
+  return {p.x, p.y};
 }
 
 // Removes the joints that tie `weapon` to either lower hand.
@@ -189,7 +221,7 @@ void C::GrapStabbing_Point(bool isOneHand, platform::Object* weapon) {
     StartRoutine(GrapStabbing_OneHand(0.0f, true, ObjectRef(weapon)));
     return;
   }
-  PlaceOn(*weapon, pointRanged_Type1);
+  PlaceInFist(*weapon, pointRanged_Type1, LowerHandRight, isFaceR, kTwoHandHeld, MeleeGrip::Held::Mirrored);
   weapon->SetActive(false);
   const float s = isFaceR ? 1.0f : -1.0f;
   SetTarget(UpHandLeft, 20 * s);
@@ -201,14 +233,16 @@ void C::GrapStabbing_Point(bool isOneHand, platform::Object* weapon) {
 
 platform::Routine C::GrapStabbing_OneHand(float vaTimer, bool isPoint1, ObjectRef col) {
   float timeWaiting = vaTimer;
-  if (col) PlaceOn(*col, pointStabb_1);
+  const MeleeGrip::Held how = MeleeGripOf(KindOf(col.Get())).held;
+  if (col) PlaceInFist(*col, pointStabb_1, LowerHandRight, isFaceR, kOneHandHeld, how);
   while (timeWaiting < kGripSteps) {
     if (!col) co_return;
-    PlaceOn(*col, pointStabb_1);
+    PlaceInFist(*col, pointStabb_1, LowerHandRight, isFaceR, kOneHandHeld, how);
     timeWaiting += 1.0f;
     if (timeWaiting >= kGripSteps && isPoint1) {
       platform::Object& weapon = *col;
-      joint1 = platform::Ref<platform::FixedJoint>(FixTo(weapon, LowerHandRight));
+      if (!LowerHandRight || !pointStabb_1) co_return;
+      joint1 = platform::Ref<platform::FixedJoint>(FixTo(weapon, LowerHandRight, {0, 0}, LocalPoint(pointStabb_1)));
       SetTarget(UpHandLeft, 0);
       SetTarget(UpHandRight, 0);
       if (!isShield) SetTarget(LowerHandLeft, 0);
@@ -239,24 +273,21 @@ platform::Routine C::GrapStabbing_OneHand(float vaTimer, bool isPoint1, ObjectRe
 
 platform::Routine C::GrapStabbing_TwoHand(float vaTimer, bool isPoint1, ObjectRef col) {
   float timeWaiting = vaTimer;
-  if (col) PlaceOn(*col, pointRanged_Type1);
+  if (col) PlaceInFist(*col, pointRanged_Type1, LowerHandRight, isFaceR, kTwoHandHeld, MeleeGrip::Held::Mirrored);
   while (timeWaiting < kGripSteps) {
     if (!col) co_return;
-    PlaceOn(*col, pointRanged_Type1);
+    PlaceInFist(*col, pointRanged_Type1, LowerHandRight, isFaceR, kTwoHandHeld, MeleeGrip::Held::Mirrored);
     timeWaiting += 1.0f;
     if (timeWaiting >= kGripSteps && isPoint1) {
       platform::Object& weapon = *col;
-      auto* right = weapon.Add<platform::FixedJoint>();
-      auto* left = weapon.Add<platform::FixedJoint>();
-      joint1 = platform::Ref<platform::FixedJoint>(right);
-      joint2 = platform::Ref<platform::FixedJoint>(left);
-      right->SetConnectedBody(LowerHandRight.Get());
-      left->SetConnectedBody(LowerHandLeft.Get());
+      if (!LowerHandRight || !LowerHandLeft || !pointRanged_Type1) co_return;
+      // The rear grip in the right fist, the front handle in the left: both forearms share
+      // one shape, so the left fist is the grip point's place on the left forearm.
       weapon.SetActive(true);
+      const platform::Vec2 fist = LocalPoint(pointRanged_Type1);
+      joint1 = platform::Ref<platform::FixedJoint>(FixTo(weapon, LowerHandRight, {0, 0}, fist));
+      joint2 = platform::Ref<platform::FixedJoint>(FixTo(weapon, LowerHandLeft, {0, kFrontHandle}, fist));
       weapon.SetTag(kTagHeldWeapon);
-      right->SetAutoConfigureConnectedAnchor(false);
-      left->SetAutoConfigureConnectedAnchor(false);
-      weapon.GetTransform().SetLocalScale(FacingScale(isFaceR));
       if (auto* box = weapon.Get<platform::BoxCollider>()) box->SetTrigger(true);
     }
     co_await platform::Wait(kTwoHandStep);

@@ -6,6 +6,7 @@
 #include <initializer_list>
 
 #include "core/audio_manager.h"
+#include "core/item_tags.h"
 #include "equipment/ranged_manager.h"
 #include "equipment/stabbing_manager.h"
 #include "fighter/blance.h"
@@ -88,17 +89,27 @@ void CharacterController::Die() {
 //   Break_LowHand_R  LowerHandRight   yes         yes           yes
 //   Break_*Leg_*     the leg part     no          no            no
 // Then every one: the part's hinge off (it falls away), its removal in 2 s, routines stopped.
+// The fallen part, and the lower part that hangs on with an upper one, hurt nobody any more:
+// they lose their contact-damage tags.
 
 namespace {
+using PartField = CharacterController::BodyRef CharacterController::*;
 struct LimbLoss {
-  bool arm;        // an arm part: the gun stops and breakHand is set
-  bool swordHand;  // the right arm, which holds the melee weapon
+  bool arm;          // an arm part: the gun stops and breakHand is set
+  bool swordHand;    // the right arm, which holds the melee weapon
+  PartField below;   // the lower part that falls with an upper one, or nullptr
 };
+
+void Untag(const platform::Ref<platform::RigidBody>& part) {
+  if (part) part->Owner().SetTag(kTagNone);
+}
 
 void LoseLimb(CharacterController& fighter, const platform::Ref<platform::RigidBody>& part, LimbLoss loss) {
   if (loss.arm) StopRanged(fighter.ranged);
   if (loss.swordHand) DropStabbing(fighter.stabbing);
   if (loss.arm) fighter.breakHand = true;
+  Untag(part);
+  if (loss.below) Untag(fighter.*loss.below);
   if (platform::HingeJoint* hinge = HingeOf(part)) hinge->SetEnabled(false);
   if (part) {
     if (auto* blance = part->Owner().Get<Blance>()) blance->WaitOff();
@@ -107,14 +118,15 @@ void LoseLimb(CharacterController& fighter, const platform::Ref<platform::RigidB
 }
 }  // namespace
 
-void CharacterController::Break_UpHand_L() { LoseLimb(*this, UpHandLeft, {true, false}); }
-void CharacterController::Break_LowHand_L() { LoseLimb(*this, LowerHandLeft, {true, false}); }
-void CharacterController::Break_UpHand_R() { LoseLimb(*this, UpHandRight, {true, true}); }
-void CharacterController::Break_LowHand_R() { LoseLimb(*this, LowerHandRight, {true, true}); }
-void CharacterController::Break_UpLeg_L() { LoseLimb(*this, UpLegLeft, {false, false}); }
-void CharacterController::Break_LowLeg_L() { LoseLimb(*this, LowerLegLeft, {false, false}); }
-void CharacterController::Break_UpLeg_R() { LoseLimb(*this, UpLegRight, {false, false}); }
-void CharacterController::Break_LowLeg_R() { LoseLimb(*this, LowerLegRight, {false, false}); }
+using C = CharacterController;
+void CharacterController::Break_UpHand_L() { LoseLimb(*this, UpHandLeft, {true, false, &C::LowerHandLeft}); }
+void CharacterController::Break_LowHand_L() { LoseLimb(*this, LowerHandLeft, {true, false, nullptr}); }
+void CharacterController::Break_UpHand_R() { LoseLimb(*this, UpHandRight, {true, true, &C::LowerHandRight}); }
+void CharacterController::Break_LowHand_R() { LoseLimb(*this, LowerHandRight, {true, true, nullptr}); }
+void CharacterController::Break_UpLeg_L() { LoseLimb(*this, UpLegLeft, {false, false, &C::LowerLegLeft}); }
+void CharacterController::Break_LowLeg_L() { LoseLimb(*this, LowerLegLeft, {false, false, nullptr}); }
+void CharacterController::Break_UpLeg_R() { LoseLimb(*this, UpLegRight, {false, false, &C::LowerLegRight}); }
+void CharacterController::Break_LowLeg_R() { LoseLimb(*this, LowerLegRight, {false, false, nullptr}); }
 
 // ---- Pose reset
 

@@ -238,6 +238,7 @@ void C::StopWalking() {
 // ---- Turning and walking
 
 void C::FaceCharacter(bool faceLeft) {
+  if (isDie) return;  // a dead body neither turns nor walks
   SetBodyScale(*this, faceLeft);
   if (anim) {
     anim->SetSpeed(kWalkClip, faceLeft ? speedAnim : speedAnim + kWalkRightExtra);

@@ -33,9 +33,8 @@ using platform::Vec3;
 
 // ---- Tuning
 
-// Heights of the grip points above the soles, world units (the right fist hangs at about 4.2).
-constexpr float kOneHandGripY = 4.3f;
-constexpr float kTwoHandGripY = 4.6f;
+// The grip points sit in the right fist: this many sheet pixels up from the forearm's end.
+constexpr float kFistInsetPixels = 2.0f;
 
 // One body part of a kind.
 struct PartTuning {
@@ -249,9 +248,10 @@ platform::Object* BuildFighter(platform::Runtime& rt, FighterKind kind, bool lef
       bottom = foot.restPosition.y - foot.pivot.y * static_cast<float>(foot.rect.height) - art.restPosition.y;
     }
     FitCollider(*part.object->Add<platform::BoxCollider>(), art, bottom);
-    // Bare-handed blows: the forearms and shins hurt the other side's parts they strike.
-    if (piece == FighterPiece::LowerHandLeft || piece == FighterPiece::LowerHandRight) part.object->SetTag(HitTagA(!left));
-    if (piece == FighterPiece::LowerLegLeft || piece == FighterPiece::LowerLegRight) part.object->SetTag(HitTagB(!left));
+    // Bare-handed blows: the arms (punches) and legs (kicks) hurt the other side's parts they
+    // strike. Every arm and leg part carries its tag, so a fighter who lost its forearms and
+    // shins still hurts with what is left.
+    if (const char* tag = ContactDamageTag(static_cast<BodyPart>(p), left)) part.object->SetTag(tag);
     part.blance = part.object->Add<Blance>();
   }
 
@@ -314,12 +314,17 @@ platform::Object* BuildFighter(platform::Runtime& rt, FighterKind kind, bool lef
   fighter->layer_L = LayerBit(kLayerPlayerLeft);
   fighter->layer_R = LayerBit(kLayerPlayerRight);
   fighter->LayerIgnoreRaycast = kLayerIgnoreRaycast;
-  // Grip points, children of the root at the right fist of the standing fighter: one hand
-  // at the fist, two hands a little higher, between both fists.
-  for (auto [point, name, y] : {std::tuple{&fighter->pointStabb_1, "pointStabb_1", kOneHandGripY},
-                                std::tuple{&fighter->pointRanged_Type1, "pointRanged_Type1", kTwoHandGripY}}) {
-    platform::Object* grip = rt.CreateObject(name, root);
-    grip->GetTransform().SetLocalPosition({0.1f, y, 0.0f});
+  // Grip points, children of the right forearm at its fist, so a weapon placed on them lands
+  // in the hand wherever the arm has swung or the body has been knocked to. The two-hand
+  // grip takes its rear handle in the same fist (the left fist takes the front handle).
+  const FighterPieceArt& forearm = FighterPieceArtOf(kind, FighterPiece::LowerHandRight);
+  const float fistY = (-forearm.pivot.y * static_cast<float>(forearm.rect.height) + kFistInsetPixels) /
+                      kFighterPixelsPerUnit;
+  platform::Object* rightForearm = parts[static_cast<int>(BodyPart::LowerHandRight)].object;
+  for (auto [point, name] : {std::tuple{&fighter->pointStabb_1, "pointStabb_1"},
+                             std::tuple{&fighter->pointRanged_Type1, "pointRanged_Type1"}}) {
+    platform::Object* grip = rt.CreateObject(name, rightForearm);
+    grip->GetTransform().SetLocalPosition({0.0f, fistY, 0.0f});
     *point = CharacterController::ObjectRef(grip);
   }
   fighter->limitX1 = tune.limitX1;

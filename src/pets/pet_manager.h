@@ -1,14 +1,168 @@
-// PetManager: a placed mount or creature. Only what the fighter's mount search reads exists
-// so far; the pets and mounts work fills in riding, charging and the creatures' attacks.
+// PetManager: one placed creature or mount, for all ten kinds of ItemTypePet. It sits on the
+// creature's root (see creature_wiring.h for how a creature template is put together) and
+// keeps the creature's kind, side, skeletons or clip players, health and battle state.
+//
+// When it starts it freezes the root's turn, subscribes Battle to both battle-start
+// broadcasts, idles by kind and joins a battle already running. Battle arms the kind's
+// repeating step (a creature placed before the battle hears both broadcasts and so arms
+// every step twice). FindEnemyGame picks the nearest enemy for the pets; MoveLoop carries
+// the root along x; the sound, animation and effect helpers serve the kinds' steps.
+//
+// Health and death (pet_death.cpp): TakeDamage through IDamageableMount, DestroyMachine for
+// every kind, DestroyEale for the eagle's fall, and the side's count lowered once when the
+// component goes.
+//
+// The drive steps of the mounts, the kinds' attack and shooting steps, ResumeAttack and the
+// three animation-event handlers are members that do nothing yet; each kind's behaviour
+// fills its own in.
 #pragma once
 
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/damageable.h"
+#include "core/item_types.h"
+#include "core/template_ref.h"
+#include "platform/audio/audio_clip.h"
+#include "platform/audio/audio_source.h"
+#include "platform/physics/rigid_body.h"
+#include "platform/render/clip_player.h"
+#include "platform/render/skeleton.h"
 #include "platform/scene/component.h"
+#include "platform/scene/ref.h"
+#include "platform/scene/routine.h"
 
 namespace game {
 
-class PetManager : public platform::Component {
+class CharacterController;
+
+// Names of the creatures' skeleton animations and clips (every creature template uses them).
+inline constexpr const char* kPetIdleAnim = "idle";  // the idle loop of every skeleton kind at start-up
+inline constexpr const char* kPetHurtAnim = "hurt";  // the Wolf's and the Saber's first-hit reaction
+inline constexpr const char* kPetDieAnim = "die";    // played once at death by every skeleton kind
+inline constexpr const char* kDucatiStartClip = "start";  // the motorbike's engine start
+inline constexpr const char* kToiletDieClip = "die";      // the toilets' death
+
+// The track every creature animation plays on.
+inline constexpr int kPetTrack = 1;
+
+class PetManager : public platform::Component, public IDamageableMount {
  public:
-  bool isPicked = false;  // a rider has taken the mount
+  using ObjectRef = platform::Ref<platform::Object>;
+  using SkeletonRef = platform::Ref<platform::Skeleton>;
+  using ClipRef = platform::Ref<platform::ClipPlayer>;
+  using ClipSound = std::shared_ptr<platform::AudioClip>;
+
+  // ---- The record, as a template sets it (nothing is set by construction)
+  ItemTypePet itemTypePet{};          // the creature's kind
+  bool isPicked{};                    // a fighter has taken the creature up (mounts drive only then)
+  SkeletonRef anim;                   // where moving, idle, attack, hurt and die animations play
+  bool isLeft{};                      // side: true on the Left template
+  float speedMove{};                  // speed of the moving routine, world units per second
+  SkeletonRef animDragon;             // the Dragon's skeleton
+  std::shared_ptr<const platform::SkeletonData> skeletonDataAsset;  // kept with the template; unread
+  std::string eventNameDragon;        // an animation event of the attack steps
+  std::string eventNameDragon2;       // a second one
+  ObjectRef effect_Fire;              // the Dragon's, Wolf's, Saber's and Eagle's attack object (a child)
+  TemplateRef effect_Burst;           // the burst the Ducati and the toilets leave behind (placed unrotated)
+  int Healthy{};                      // health points
+  SkeletonRef animHorse;              // the idle skeleton of Horse, Camel and Elephants
+  ObjectRef parent;                   // the root: moved, turned and destroyed
+  ObjectRef parent2;                  // the rider's seat
+  std::vector<ObjectRef> enemyList;   // what the latest target search found
+  int closestStabbIndex{};            // index in enemyList of the closest target
+  ObjectRef bone2;                    // the bone that arrows and bolts stick to
+  platform::Ref<CharacterController> player;  // the rider, once a fighter takes the creature up
+  platform::Ref<platform::RigidBody> parentRb2d;  // the root's rigid body
+  SkeletonRef animSaber;              // the Saber's skeleton
+  SkeletonRef animWolf;               // the Wolf's skeleton
+  SkeletonRef animEgle;               // the Eagle's skeleton
+  ClipRef animToilet;                 // the toilets' clip player
+  ObjectRef bulletSpawnPoint, bulletSpawnPoint2, bulletSpawnPoint3;  // the toilets' muzzles
+  TemplateRef bulletObj_L, bulletObj_R;  // the toilets' bullet per side
+  ClipRef animDutica;                 // the Ducati's clip player
+  bool isAttackDucati{};              // the Ducati dashes (its drive step waits)
+  int i{};                            // length of the probe cast ahead, world units
+  int a{};                            // direction of travel along x: -1 or +1
+  std::uint32_t layer{};              // the layers the probe casts hit (bit mask)
+  bool isDie{};                       // dead: no more damage, no second death
+  int numAtk{};                       // the Wolf's and Saber's hurt latch
+  platform::Ref<platform::AudioSource> audioShoot;  // the creature's own sound source
+  ClipSound panzerIdle, panzerMove, panzerShoot, panzerDie;  // idle, moving, attack, die sounds
+  int IndexAudio{};                   // sound latch: 0 lets the moving sound play, 1 the attack sound, 10 neither
+
+  // ---- Engine
+  void Start() override;
+  void OnDestroy() override;
+
+  // ---- Battle
+  // Arms the kind's repeating step(s); a kind outside the ten does nothing.
+  void Battle();
+  // The pets' target search: the other side's fighter-tagged objects, the nearest by its aim
+  // point (second child); sets a and turns the component's object about y to face it.
+  void FindEnemyGame();
+
+  // ---- Sounds on audioShoot, each only while the sound setting is on
+  void AudioIdle();
+  void AudioPanMove();  // only at IndexAudio 0, which then becomes 10 (also with the sound off)
+  void AudioAttack();   // only at IndexAudio 1, likewise
+  void AudioDie();
+
+  // A copy of `effect` at the component's object, unrotated, removed 1 s later.
+  void Spawn_Topping(const TemplateRef& effect);
+
+  // ---- Health and death (pet_death.cpp)
+  void TakeDamage(int damage) override;
+  void DestroyMachine();
+  void DestroyEale();
+
+  // ---- Filled in by the kinds' own behaviour; nothing yet
+  void Action_Horse() {}
+  void Action_Elephan() {}
+  void Action_Ducati() {}
+  void FindEnemyGame_Horse() {}
+  void FindEnemyGame_Elephan() {}
+  void Attack_Dragon() {}
+  void Attack_Wolf() {}
+  void Attack_Saber() {}
+  void Attack_Eagle() {}
+  void Shoot_Toilet() {}
+  void Shoot_Toilet3() {}
+  void Move_Toilet() {}
+  void Start_Toilet() {}
+  void ResumeAttack() {}
+  void OnDragonEvent(const platform::TrackEntry& entry, const platform::SkeletonEvent& event) {
+    (void)entry, (void)event;
+  }
+  void OnBiteEvent(const platform::TrackEntry& entry, const platform::SkeletonEvent& event) {
+    (void)entry, (void)event;
+  }
+  void OnEagleEvent(const platform::TrackEntry& entry, const platform::SkeletonEvent& event) {
+    (void)entry, (void)event;
+  }
+
+  // The moving routine: waits `seconds`, then at every step moves the root along x by
+  // speedMove x a x the game time since its previous step, and waits again; endless.
+  // Returned unstarted: the caller starts it on this component.
+  platform::Routine MoveLoop(float seconds);
+  // The entry of enemyList at closestStabbIndex when it still exists with an aim point
+  // (second child); nullptr otherwise (the target is gone).
+  [[nodiscard]] platform::Object* ClosestEnemy() const;
+
+ private:
+  // Named animation on track 1 of `skeleton`, replacing what it played.
+  static void PlayAnim(const SkeletonRef& skeleton, const std::string& name, bool loop);
+  // The skeleton from its data, no tracks, `name` looping on track 1, setup pose.
+  static void SetAnimLoop(const SkeletonRef& skeleton, const std::string& name);
+  // Plays `clip` on audioShoot while the sound setting is on.
+  void PlaySound(const ClipSound& clip);
+  // Kind-by-kind idle and event handlers of start-up.
+  void IdleByKind();
+  void DestroyAfterDie();
+  // The root's rigid body kinematic and fully frozen, where it died.
+  void FreezeBody();
 };
 
 }  // namespace game

@@ -129,6 +129,33 @@ TEST_F(PhysicsTest, FlippingXScaleRebuildsShapesInPlaceKeepingContactsAndVelocit
   EXPECT_EQ(counter->contactExits, 0);
 }
 
+// A weapon welded to a hand, pointing to the hand's right and up: when the hand is mirrored
+// (its fighter turned) the weapon is held mirrored, pointing left and up; mirrored back, it
+// points right again. Its own mirroring alone changes nothing of the hold.
+TEST_F(PhysicsTest, AWeldMirrorsItsHeldPoseWithItsConnectedBody) {
+  Object* hand = MakeBox({0.0f, 5.0f}, {0.4f, 0.4f}, "hand");
+  BodyOf(hand).SetConstraints(kFreezeAll);
+  Object* weapon = MakeBox({0.0f, 5.0f}, {0.2f, 2.0f}, "weapon");
+  weapon->GetTransform().SetEuler({0, 0, -45});  // tip up and to the right
+  Step();
+  auto* joint = weapon->Add<FixedJoint>();
+  joint->SetConnectedBody(&BodyOf(hand));
+  joint->SetAutoConfigureConnectedAnchor(false);
+  auto tipX = [&] { return weapon->GetTransform().World2D().ApplyVector({0, 1}).x; };
+  StepSeconds(0.5f);
+  EXPECT_NEAR(tipX(), 0.707f, 0.02f);
+  hand->GetTransform().SetLocalScale({-1, 1, 1});
+  StepSeconds(0.5f);
+  EXPECT_NEAR(tipX(), -0.707f, 0.02f) << "held mirrored with the hand";
+  weapon->GetTransform().SetLocalScale({-1, 1, 1});
+  StepSeconds(0.5f);
+  EXPECT_NEAR(tipX(), -0.707f, 0.02f) << "the weapon's own mirroring keeps the hold";
+  hand->GetTransform().SetLocalScale({1, 1, 1});
+  StepSeconds(0.5f);
+  EXPECT_NEAR(tipX(), 0.707f, 0.02f);
+  EXPECT_NEAR(weapon->GetTransform().Position2D().y, 5.0f, 0.02f);
+}
+
 class MirroredLimbTest : public PhysicsTest, public ::testing::WithParamInterface<bool> {};
 
 TEST_P(MirroredLimbTest, FacingChangeMirrorsHingeAnchorAndLimitsWithoutContactChurn) {

@@ -9,6 +9,7 @@ namespace platform {
 
 class FixedJoint : public Joint {
  protected:
+  [[nodiscard]] bool MirrorsWithConnected() const override { return true; }
   b2Joint* CreateBox2D(b2World& world, const Placement& placement) override;
 };
 

@@ -106,6 +106,14 @@ void Joint::Build() {
   const Vec2 otherLocal = physics_detail::Unturn(worldConnected - otherWorld.origin, otherAngle);
   Vec2 axis = ownWorld.ApplyVector(LocalAxis());
   axis = glm::length(axis) > 1e-9f ? glm::normalize(axis) : Vec2(0, 1);
+  // A weld holds its body in the connected body's frame; when that frame is mirrored (the
+  // hand of a fighter that turned), the held pose is mirrored with it: the anchors follow by
+  // the frames themselves, the rest angle by changing its sign.
+  const bool otherMirrored = otherWorld.IsReflection();
+  if (referenceAngle_ && MirrorsWithConnected() && otherMirrored != otherMirroredAtReference_) {
+    referenceAngle_ = -*referenceAngle_;
+  }
+  otherMirroredAtReference_ = otherMirrored;
   if (OwnBodyIsA()) {
     p.bodyA = ownBody;
     p.bodyB = otherBody;

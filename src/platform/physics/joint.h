@@ -12,7 +12,9 @@
 // disabling keeps the whole configuration (anchors, limits, motor, rest angle) for the
 // next enable. A joint whose connected body is destroyed stays out of the world.
 // When either body's world scale or reflection changes, the joint is rebuilt: anchors
-// follow the mirrored objects and hinge limits are mirrored.
+// follow the mirrored objects and hinge limits are mirrored; a fixed joint whose connected
+// body is mirrored mirrors the held pose too (its rest angle changes sign), so a weapon
+// welded to a hand points the other way once the hand's fighter has turned.
 #pragma once
 
 #include <optional>
@@ -91,6 +93,8 @@ class Joint : public Component {
   [[nodiscard]] virtual bool OwnBodyIsA() const { return false; }
   // The joint's axis in the own object's local space, for joints that have one.
   [[nodiscard]] virtual Vec2 LocalAxis() const { return {0, 1}; }
+  // Whether the rest angle follows a mirroring of the connected body (the weld's pose).
+  [[nodiscard]] virtual bool MirrorsWithConnected() const { return false; }
   virtual b2Joint* CreateBox2D(b2World& world, const Placement& placement) = 0;
   [[nodiscard]] b2Joint* Box2DJoint() const { return joint_; }
   [[nodiscard]] bool Mirrored() const { return mirrored_; }
@@ -115,6 +119,7 @@ class Joint : public Component {
   bool collideConnected_ = false;
   bool mirrored_ = false;
   std::optional<float> referenceAngle_;  // radians, fixed at the first build
+  bool otherMirroredAtReference_ = false;  // the connected frame was a reflection when it was fixed
 };
 
 }  // namespace platform

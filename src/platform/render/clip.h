@@ -18,17 +18,13 @@
 #include <typeindex>
 #include <vector>
 
+#include "platform/render/keyframe.h"
 #include "platform/render/sprite.h"
 
 namespace platform {
 
 class Object;
 class Component;
-
-struct Keyframe {
-  float time = 0.0f;   // seconds from the clip's start
-  float value = 0.0f;  // property value (degrees for rotations, world units for positions)
-};
 
 struct PropertyTrack {
   std::string path;      // child path from the player's object; "" for the object itself

@@ -11,23 +11,6 @@
 namespace platform {
 namespace {
 
-// Most wraps one frame may make of a looping clip (a very short clip in a long frame).
-constexpr int kMaxWrapsPerAdvance = 16;
-
-float ValueAt(const std::vector<Keyframe>& keys, float time) {
-  if (keys.empty()) return 0.0f;
-  if (time <= keys.front().time) return keys.front().value;
-  for (std::size_t i = 1; i < keys.size(); ++i) {
-    if (time < keys[i].time) {
-      const Keyframe& a = keys[i - 1];
-      const Keyframe& b = keys[i];
-      const float span = b.time - a.time;
-      return span > 0.0f ? a.value + (b.value - a.value) * (time - a.time) / span : b.value;
-    }
-  }
-  return keys.back().value;
-}
-
 const std::shared_ptr<Sprite>* SpriteAt(const std::vector<SpriteKey>& keys, float time) {
   const std::shared_ptr<Sprite>* shown = keys.empty() ? nullptr : &keys.front().sprite;
   for (const SpriteKey& key : keys) {
@@ -144,39 +127,19 @@ void ClipPlayer::Update() { Advance(Time::DeltaTime()); }
 void ClipPlayer::Advance(float seconds) {
   for (State& state : clips_) {
     if (!state.playing) continue;
-    const float length = std::max(state.clip->length, 0.0f);
-    const float step = std::max(seconds, 0.0f) * state.speed;
-    float from = state.time;
-    float to = from + step;
-    if (state.clip->loop && length > 0.0f) {
-      int wraps = 0;
-      while (to >= length && wraps < kMaxWrapsPerAdvance) {
-        FireEvents(state, from, length, true);  // an event at the very end fires as the pass ends
-        from = 0.0f;
-        to -= length;
-        ++wraps;
-      }
-      if (to >= length) to = std::fmod(to, length);
-      FireEvents(state, from, to, false);
-      state.time = to;
-    } else if (to >= length) {
-      state.time = length;
-      FireEvents(state, from, length, true);
-      state.playing = false;
-    } else {
-      FireEvents(state, from, to, false);
-      state.time = to;
-    }
+    const Clip& clip = *state.clip;
+    const platform::Advance advance = AdvanceTime(state.time, seconds * state.speed, clip.length, clip.loop);
+    for (const PassSpan& span : advance.spans) FireEvents(state, span);
+    state.time = advance.time;
+    if (advance.finished) state.playing = false;
     Apply(state);
     return;  // one clip plays at a time
   }
 }
 
-void ClipPlayer::FireEvents(const State& state, float from, float to, bool includeEnd) {
-  if (to <= from && !(includeEnd && to == from)) return;
+void ClipPlayer::FireEvents(const State& state, const PassSpan& span) {
   for (const ClipEvent& event : state.clip->events) {
-    const bool passed = event.time >= from && (event.time < to || (includeEnd && event.time <= to));
-    if (!passed) continue;
+    if (!EventInSpan(event.time, span)) continue;
     if (ClipHandlers::Call(Owner(), event.handler) == 0) WarnOnce("no handler for clip event " + event.handler);
   }
 }

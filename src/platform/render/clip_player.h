@@ -66,7 +66,7 @@ class ClipPlayer : public Component {
   [[nodiscard]] const State* Find(const std::string& name) const;
   Object* Target(State& state, std::vector<Ref<Object>>& cache, std::size_t index, const std::string& path);
   void Apply(State& state);
-  void FireEvents(const State& state, float from, float to, bool includeEnd);
+  void FireEvents(const State& state, const PassSpan& span);
   void WarnOnce(const std::string& message);
 
   std::vector<State> clips_;

@@ -25,6 +25,7 @@ void Component::CancelInvoke() { GetRuntime().CancelCalls(*this); }
 void Component::CancelCalls(const MethodKey& key) { GetRuntime().CancelCalls(*this, key); }
 bool Component::IsInvoking() const { return GetRuntime().HasCalls(*this); }
 bool Component::HasCalls(const MethodKey& key) const { return GetRuntime().HasCalls(*this, key); }
+std::vector<PendingCall> Component::CallsOf(const MethodKey& key) const { return GetRuntime().PendingCalls(*this, key); }
 
 Routine Component::StartRoutine(Routine routine) { return GetRuntime().StartRoutine(*this, std::move(routine)); }
 void Component::StopRoutine(const Routine& routine) { GetRuntime().StopRoutine(*this, routine); }

@@ -38,6 +38,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "platform/scene/method_key.h"
 #include "platform/scene/ref.h"
@@ -48,6 +49,13 @@ namespace platform {
 class Object;
 class Transform;
 class Runtime;
+
+// One timed call still to come: when it is next due (game clock, seconds) and its repeat
+// period (0 for a one-off call).
+struct PendingCall {
+  double due = 0.0;
+  float period = 0.0f;
+};
 struct Contact;  // defined by the physics layer
 
 class Component {
@@ -114,6 +122,11 @@ class Component {
   [[nodiscard]] bool IsInvoking(void (T::*method)()) const {
     return HasCalls(MethodKey::Of(method));
   }
+  // Every live call of `method` scheduled on this component, by due time then order.
+  template <class T>
+  [[nodiscard]] std::vector<PendingCall> PendingCalls(void (T::*method)()) const {
+    return CallsOf(MethodKey::Of(method));
+  }
 
   // Step routines (see routine.h). Starting needs an active object; otherwise nothing runs.
   Routine StartRoutine(Routine routine);
@@ -137,6 +150,7 @@ class Component {
   void ScheduleCall(const MethodKey& key, std::function<void()> call, float delay, float period);
   void CancelCalls(const MethodKey& key);
   [[nodiscard]] bool HasCalls(const MethodKey& key) const;
+  [[nodiscard]] std::vector<PendingCall> CallsOf(const MethodKey& key) const;
 
   Object* owner_ = nullptr;
   std::shared_ptr<LifeToken> token_ = std::make_shared<LifeToken>();

@@ -438,6 +438,19 @@ bool Runtime::HasCalls(const Component& owner, const MethodKey& key) const {
                      [&](const auto& c) { return c->ownerRaw == &owner && c->key == key && CallLive(*c); });
 }
 
+std::vector<PendingCall> Runtime::PendingCalls(const Component& owner, const MethodKey& key) const {
+  std::vector<const TimedCall*> live;
+  for (const auto& c : calls_) {
+    if (c->ownerRaw == &owner && c->key == key && CallLive(*c)) live.push_back(c.get());
+  }
+  std::sort(live.begin(), live.end(), [](const TimedCall* a, const TimedCall* b) {
+    return a->due != b->due ? a->due < b->due : a->order < b->order;
+  });
+  std::vector<PendingCall> pending;
+  for (const TimedCall* c : live) pending.push_back({c->due, c->period});
+  return pending;
+}
+
 void Runtime::RunTimedCalls() {
   const double now = clock_.time;
   // Raw pointers are safe here: calls made by the callbacks only append to calls_, and

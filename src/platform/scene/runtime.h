@@ -159,6 +159,7 @@ class Runtime {
   void CancelCalls(const Component& owner, const MethodKey& key);
   [[nodiscard]] bool HasCalls(const Component& owner) const;
   [[nodiscard]] bool HasCalls(const Component& owner, const MethodKey& key) const;
+  [[nodiscard]] std::vector<PendingCall> PendingCalls(const Component& owner, const MethodKey& key) const;
   Routine StartRoutine(Component& owner, Routine routine);
   void StopRoutine(const Component& owner, const Routine& routine);
   void StopAllRoutines(Component& owner);
