@@ -9,6 +9,7 @@
 namespace platform {
 class Object;
 class Runtime;
+class SpriteRenderer;
 }  // namespace platform
 
 namespace game {
@@ -23,7 +24,11 @@ inline constexpr float kPixelsPerUnit = 10.0f;
 inline constexpr int kItemSortingLayer = 1;
 inline constexpr int kItemSortingOrder = 20;
 
-// The picture at `assetPath` (relative to assets/) as a sprite on `obj`, its pivot at pixel
+// The picture at `assetPath` (relative to assets/) as a sprite on `obj` drawn with the items,
+// its pivot at pixel (pivotX, pivotY) (x from the left, y from the bottom).
+platform::SpriteRenderer* AddItemSprite(platform::Runtime& rt, platform::Object& obj, const std::string& assetPath,
+                                        int pivotX, int pivotY);
+// The same sprite, pivot at the grip pixel
 // (gripX, gripY) (x from the left, y from the bottom), and a box collider around the picture
 // less its one-pixel rim.
 void DressItem(platform::Runtime& rt, platform::Object& obj, const std::string& assetPath, int gripX, int gripY);

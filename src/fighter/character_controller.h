@@ -10,6 +10,7 @@
 // the body parts need of them so far.
 #pragma once
 
+#include <array>
 #include <memory>
 #include <vector>
 
@@ -205,6 +206,9 @@ class CharacterController : public platform::Component, public IFreezable, publi
   // The ending every pick-up shares: battle restart or standing still (legs only relaxed
   // when `relaxArms` is false), the fourteen searches re-armed in order, walking sound off.
   void FinishPickUp(bool relaxArms);
+  // speedAnim from a row's walk speeds (Android, Bambo, Ragdoll and Bone); a negative one
+  // keeps it as it is.
+  void SetWalkSpeed(const std::array<float, 3>& byKind);
   // ==== End of melee grip, special heads and worn bombs
 
   // ==== Ranged pick-up and grip (character_ranged.cpp)

@@ -150,15 +150,7 @@ void C::Pick_Ranged(platform::Object* item) {
     case H::DualMachineGuns: Rang_M249(item); break;
     case H::Book: Rang_BookMagic(item); break;
   }
-  if (grip.walkSpeed[0] >= 0) {
-    if (isAndroid) {
-      speedAnim = grip.walkSpeed[0];
-    } else if (isBambo) {
-      speedAnim = grip.walkSpeed[1];
-    } else if (isRagdoll || isBone) {
-      speedAnim = grip.walkSpeed[2];
-    }
-  }
+  SetWalkSpeed(grip.walkSpeed);
   // 6. Each re-grip finds no joint yet and starts the one-hand grip again.
   for (int n = 0; n < grip.regrips; ++n) ResetFace_Weapon();
   // 7.-11.

@@ -15,7 +15,6 @@
 #include "platform/physics/box_collider.h"
 #include "platform/physics/circle_collider.h"
 #include "platform/physics/rigid_body.h"
-#include "platform/render/render_service.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/scene/object.h"
 #include "platform/scene/runtime.h"
@@ -118,14 +117,7 @@ std::string PicturePath(const char* file) { return std::string("sprites/guns/") 
 
 // A sprite of `picture` on `obj`, pivot at its pixel; `flip` mirrors it left to right.
 platform::SpriteRenderer* AddPicture(platform::Object& obj, const Picture& picture, bool flip, int order) {
-  auto texture = platform::RenderService::Of(obj.GetRuntime()).LoadTexture(PicturePath(picture.file));
-  const int w = texture->Width();
-  const int h = texture->Height();
-  const Vec2 pivot(w > 0 ? (static_cast<float>(picture.x) + 0.5f) / static_cast<float>(w) : 0.5f,
-                   h > 0 ? (static_cast<float>(picture.y) + 0.5f) / static_cast<float>(h) : 0.5f);
-  auto* renderer = obj.Add<platform::SpriteRenderer>(
-      platform::Sprite::Create(texture, platform::PixelRect{0, 0, w, h}, pivot, kPixelsPerUnit, picture.file));
-  renderer->sortingLayer = kItemSortingLayer;
+  auto* renderer = AddItemSprite(obj.GetRuntime(), obj, PicturePath(picture.file), picture.x, picture.y);
   renderer->sortingOrder = order;
   renderer->flipX = flip;
   return renderer;
