@@ -5,7 +5,10 @@
 //   - the full tap path in the gameplay scene on map1: fighter buttons clicked and each
 //     fighter placed by a tap on its arena half (TouchLR), the Battle button clicked, until
 //     a win panel shows (or a time limit); timed from the first click to the win panel:
-//     battle-taps-realtime-x and battle-taps-worst-frame-ms.
+//     battle-taps-realtime-x and battle-taps-worst-frame-ms;
+//   - the same tap path with guns: after the fighters land, the Ranged tab is opened and a
+//     Machine, Rifle, ShotgunAuto or Shotgun (by turns) is tapped in front of every fighter,
+//     each takes its gun up, then Battle: battle-guns-realtime-x and battle-guns-worst-frame-ms.
 // realtime-x is simulated seconds per wall second, worst-frame-ms the slowest single frame
 // in wall milliseconds. The tap path's figures are the headlines, printed last.
 #include <algorithm>
@@ -28,6 +31,7 @@
 #include "platform/render/camera.h"
 #include "platform/scene/object.h"
 #include "platform/scene/runtime.h"
+#include "platform/ui/button.h"
 #include "platform/ui/rect_transform.h"
 #include "sandbox/game_controller.h"
 #include "sandbox/game_manager.h"
@@ -60,6 +64,7 @@ struct Result {
   int deadLeft = 0, deadRight = 0;
   bool decided = false;    // one side lost its last fighter
   int placedLeft = 0, placedRight = 0;  // units counted when Battle was pressed
+  int armed = 0;                        // fighters holding a gun when Battle was pressed
 };
 
 Result RunBattle(const std::filesystem::path& dataDir) {
@@ -134,6 +139,13 @@ class TapPlayer {
     found->Get<platform::RectTransform>()->ScreenCorners(corners);
     Press((corners[0] + corners[2]) * 0.5f);
   }
+  // A button that may sit scrolled out of its page: its own click, as a press over it gives.
+  void Press(const char* button) {
+    platform::Object* found = rt_.FindByName(button);
+    if (!found) return;
+    if (auto* b = found->Get<platform::Button>()) b->Click();
+    Frame();
+  }
   void Tap(platform::Vec2 world) {
     const platform::Vec3 screen = platform::Camera::Main(rt_)->WorldToScreen({world.x, world.y, 0});
     Press({screen.x, screen.y});
@@ -148,7 +160,12 @@ class TapPlayer {
   float simulated_ = 0;
 };
 
-Result RunTapBattle(const std::filesystem::path& dataDir) {
+// The gun buttons the gun battle taps, by turns.
+const char* const kGunButtons[] = {"Rang_Machine", "Rang_Rifle", "Rang_ShotgunAuto", "Rang_Shotgun"};
+constexpr float kGunAhead = 0.6f;      // world units a gun lands in front of its fighter
+constexpr float kPickUpSeconds = 6.0f; // the fighters walk to their guns and take them up
+
+Result RunTapBattle(const std::filesystem::path& dataDir, bool guns) {
   platform::Random::Seed(1);
   auto runtime = std::make_unique<platform::Runtime>();
   runtime->SetDataDir(dataDir.string());
@@ -172,9 +189,22 @@ Result RunTapBattle(const std::filesystem::path& dataDir) {
     }
   }
   for (int f = 0; f < 30; ++f) player.Frame();  // they land
+  if (guns) {
+    player.Click("TabRanged");
+    for (int gun = 0; gun < 4; ++gun) {
+      player.Press(kGunButtons[gun]);
+      for (int n = gun; n < kPerSide; n += 4) {
+        const float offset = kTapFront + kTapSpacing * static_cast<float>(n) - kGunAhead;
+        player.Tap({-offset, kTapHeight});
+        player.Tap({offset, kTapHeight});
+      }
+    }
+    for (float t = 0; t < kPickUpSeconds; t += kFrame) player.Frame();
+  }
   Result result;
   result.placedLeft = books->value_Left;
   result.placedRight = books->value_Right;
+  for (const game::CharacterController* f : runtime->FindAll<game::CharacterController>()) result.armed += f->ranged ? 1 : 0;
   player.Click("BtnBattle");
   const auto won = [&] { return books->panelGreenWin->ActiveSelf() || books->panelRedWin->ActiveSelf(); };
   while (!won() && player.Simulated() < kLimitSeconds) player.Frame();
@@ -214,7 +244,8 @@ int main() {
   const std::filesystem::path dataDir = std::filesystem::temp_directory_path() / "limbclash-bench-battle";
   std::filesystem::create_directories(dataDir);
   const Best direct = BestOf([&] { return RunBattle(dataDir); });
-  const Best taps = BestOf([&] { return RunTapBattle(dataDir); });
+  const Best taps = BestOf([&] { return RunTapBattle(dataDir, false); });
+  const Best guns = BestOf([&] { return RunTapBattle(dataDir, true); });
   std::filesystem::remove_all(dataDir);
   std::printf("fighters: %d against %d\n", kPerSide, kPerSide);
   std::printf("battle-simulated-seconds: %.1f\n", direct.result.simulated);
@@ -230,5 +261,10 @@ int main() {
   std::printf("battle-worst-frame-ms: %.2f\n", direct.worstFrame * 1000.0);
   std::printf("battle-taps-realtime-x: %.1f\n", taps.realtime);
   std::printf("battle-taps-worst-frame-ms: %.2f\n", taps.worstFrame * 1000.0);
+  std::printf("battle-guns-armed: %d of %d\n", guns.result.armed, 2 * kPerSide);
+  std::printf("battle-guns-simulated-seconds: %.1f\n", guns.result.simulated);
+  std::printf("battle-guns-decided: %s\n", guns.result.decided ? "yes (win panel)" : "no (time limit)");
+  std::printf("battle-guns-realtime-x: %.1f\n", guns.realtime);
+  std::printf("battle-guns-worst-frame-ms: %.2f\n", guns.worstFrame * 1000.0);
   return 0;
 }

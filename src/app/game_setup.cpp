@@ -11,6 +11,7 @@
 #include "lookat/map_preview_scene.h"
 #include "lookat/weapon_lineup_scene.h"
 #include "platform/scene/runtime.h"
+#include "ranged/gun_templates.h"
 #include "sandbox/gameplay_scene.h"
 #include "sandbox/maps.h"
 #include "sandbox/templates.h"
@@ -23,6 +24,7 @@ void RegisterGame(platform::Runtime& runtime) {
   RegisterFighterTemplates(runtime);
   RegisterMeleeTemplates(runtime);
   RegisterArmorTemplates(runtime);
+  RegisterGunTemplates(runtime);
   RegisterArmorLineupScene(runtime);
   RegisterWeaponLineupScene(runtime);
   RegisterFighterLineupScene(runtime);

@@ -12,6 +12,8 @@
 //   13     Weapon_L        a melee weapon or blade a Left fighter   all but Player_L and Weapon_L
 //                          grips
 //   14     Weapon_R        the same for a Right fighter             all but Player_R and Weapon_R
+//   15     Bullet_L        a shot fired by a Left gun               Player_R, Ground and Default only
+//   16     Bullet_R        a shot fired by a Right gun              Player_L, Ground and Default only
 //
 // A fighter's own parts never collide with each other (the hinge and fixed joints hold the
 // body together, and an arm rubbing the torso would shake it), and so fighters of one side
@@ -19,6 +21,10 @@
 //
 // A held weapon's trigger strikes whatever it touches, with no side test of its own: the
 // matrix above keeps it off its own side's fighters (and off its own side's other blades).
+//
+// A bullet has no side test of its own either: its layer lets it meet the other side's
+// fighters and the ground, and never its own side's fighters or held items, placed items or
+// other bullets.
 //
 // Tags: a fighter's root carries its side's target tag (the enemy search collects it);
 // the floor carries the ground tag (the landing sound).
@@ -41,6 +47,8 @@ inline constexpr int kLayerItem = 11;
 inline constexpr int kLayerTapArea = 12;
 inline constexpr int kLayerWeaponLeft = 13;
 inline constexpr int kLayerWeaponRight = 14;
+inline constexpr int kLayerBulletLeft = 15;
+inline constexpr int kLayerBulletRight = 16;
 
 // The held-weapon layer of a side (left true: the Left side's).
 [[nodiscard]] inline constexpr int HeldWeaponLayer(bool left) { return left ? kLayerWeaponLeft : kLayerWeaponRight; }
@@ -49,12 +57,15 @@ inline constexpr int kLayerWeaponRight = 14;
   return layer == kLayerWeaponLeft || layer == kLayerWeaponRight;
 }
 
+// The bullet layer of a side (left true: the Left side's).
+[[nodiscard]] inline constexpr int BulletLayer(bool left) { return left ? kLayerBulletLeft : kLayerBulletRight; }
+
 // Bit masks for casts (bit n selects layer n).
 inline constexpr std::uint32_t LayerBit(int layer) { return 1u << layer; }
 
 inline constexpr const char* kTagPlayerLeft = "Player_L";   // root of a Left fighter
 inline constexpr const char* kTagPlayerRight = "Player_R";  // root of a Right fighter
-inline constexpr const char* kTagGround = "Ground";         // the floor
+inline constexpr const char* kTagGround = "Ground";         // the floor; bullets show their impact effect on it
 
 // Names the layers on the runtime and sets the physics collision matrix.
 void RegisterLayers(platform::Runtime& runtime);

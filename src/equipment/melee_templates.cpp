@@ -38,8 +38,6 @@ namespace {
 using K = ItemTypeStabbing;
 using platform::Vec2;
 
-constexpr float kPixelsPerUnit = 10.0f;
-constexpr int kItemSortingOrder = 20;  // in front of every body part
 
 // One picture: its file stem under sprites/weapons/, and the pixel the fist holds (x from
 // the left, y from the bottom); items lie still until taken, so the grip is the pivot.
@@ -120,21 +118,7 @@ std::string SideName(const char* stem, bool left) { return std::string(stem) + (
 
 // The picture's sprite on `obj`, pivot at the grip, and a box collider around the picture.
 void Dress(platform::Runtime& rt, platform::Object& obj, const std::string& file, int gripX, int gripY) {
-  auto texture = platform::RenderService::Of(rt).LoadTexture("sprites/weapons/" + file + ".xpm");
-  const int w = texture->Width();
-  const int h = texture->Height();
-  const Vec2 pivot(w > 0 ? (static_cast<float>(gripX) + 0.5f) / static_cast<float>(w) : 0.5f,
-                   h > 0 ? (static_cast<float>(gripY) + 0.5f) / static_cast<float>(h) : 0.5f);
-  auto* renderer = obj.Add<platform::SpriteRenderer>(
-      platform::Sprite::Create(texture, platform::PixelRect{0, 0, w, h}, pivot, kPixelsPerUnit, file));
-  renderer->sortingLayer = kFighterSortingLayer;
-  renderer->sortingOrder = kItemSortingOrder;
-  // The box leaves out the one-pixel rim.
-  const Vec2 size(static_cast<float>(w - 2) / kPixelsPerUnit, static_cast<float>(h - 2) / kPixelsPerUnit);
-  const Vec2 centre((static_cast<float>(w) * 0.5f - pivot.x * static_cast<float>(w)) / kPixelsPerUnit,
-                    (static_cast<float>(h) * 0.5f - pivot.y * static_cast<float>(h)) / kPixelsPerUnit);
-  auto* box = obj.Add<platform::BoxCollider>(size);
-  box->SetOffset(centre);
+  DressItem(rt, obj, "sprites/weapons/" + file + ".xpm", gripX, gripY);
 }
 
 // The three heads of the three-headed blade: small solid boxes at the prong tips, each
@@ -195,7 +179,7 @@ void AddLaser(platform::Object& head, bool left) {
   line->SetPosition(1, head.GetTransform().Position());
   line->width = kBeamWidth;
   line->color = kBeamColour;
-  line->sortingLayer = kFighterSortingLayer;
+  line->sortingLayer = kItemSortingLayer;
   line->sortingOrder = kItemSortingOrder + 1;
   platform::Object* beam = head.GetRuntime().CreateObject("Beam", &head);
   beam->SetLayer(HeldWeaponLayer(left));

@@ -12,6 +12,7 @@
 #include "fighter/armor_sets.h"
 #include "fighter/blance.h"
 #include "fighter/character_controller.h"
+#include "fighter/ranged_grip.h"
 #include "fighter/melee_grip.h"
 #include "fighter/part_pose.h"
 #include "platform/log.h"
@@ -132,19 +133,6 @@ const std::array<ShieldKind, kItemTypeShieldCount> kShields{{
 }};
 // clang-format on
 
-// The walk-clip speed of the fighter's body kind from `speeds`, unless the row keeps it.
-void SetWalkSpeed(C& f, const WalkSpeeds& speeds) {
-  float speed = -1.0f;
-  if (f.isAndroid) {
-    speed = speeds[0];
-  } else if (f.isBambo) {
-    speed = speeds[1];
-  } else if (f.isRagdoll || f.isBone) {
-    speed = speeds[2];
-  }
-  if (speed >= 0.0f) f.speedAnim = speed;
-}
-
 // The placed item goes (at the end of the frame, so the caller still reaches its component)
 // and the set's pieces go on, in wear order.
 void WearArmorSet(C& f, A kind, platform::Object* item) {
@@ -211,20 +199,7 @@ const ShieldKind* ShieldKindOf(ItemTypeShield kind) {
   return &kShields[static_cast<std::size_t>(index)];
 }
 
-bool RangedKindAllowsShield(ItemTypeRanged kind) {
-  using R = ItemTypeRanged;
-  switch (kind) {
-    case R::Piston:
-    case R::Ninja:
-    case R::Stone:
-    case R::revoler:
-    case R::molotov:
-    case R::grenade:
-    case R::hatche:
-    case R::Javalin: return true;
-    default: return false;
-  }
-}
+bool RangedKindAllowsShield(ItemTypeRanged kind) { return RangedGripOf(kind).shield; }
 
 bool StabbingKindAllowsShield(ItemTypeStabbing kind) {
   using K = ItemTypeStabbing;
@@ -246,7 +221,7 @@ void C::Pick_Armor(platform::Object* item) {
   AudioManager& audio = AudioManager::Instance();
   audio.PlaySoundFX(audio.itemUser);
   (this->*kArmorMethods[static_cast<std::size_t>(kind)])(item);
-  SetWalkSpeed(*this, kArmorSets[static_cast<std::size_t>(kind)].walkSpeed);
+  SetWalkSpeed(kArmorSets[static_cast<std::size_t>(kind)].walkSpeed);
   armor->isPicked = true;
   FinishPickUp(false);
   isArmor = true;
@@ -278,7 +253,7 @@ void C::Pick_Shield(platform::Object* item) {
   AudioManager& audio = AudioManager::Instance();
   audio.PlaySoundFX(audio.itemUser);
   (this->*kShieldMethods[static_cast<std::size_t>(kind)])(item);
-  SetWalkSpeed(*this, kShields[static_cast<std::size_t>(kind)].walkSpeed);
+  SetWalkSpeed(kShields[static_cast<std::size_t>(kind)].walkSpeed);
   shield->isPicked = true;
   FinishPickUp(false);
   isShield = true;

@@ -10,6 +10,7 @@
 // the body parts need of them so far.
 #pragma once
 
+#include <array>
 #include <memory>
 #include <vector>
 
@@ -17,6 +18,7 @@
 #include "core/data_armor.h"
 #include "core/data_magic.h"
 #include "core/freezable.h"
+#include "core/ranged_target.h"
 #include "core/template_ref.h"
 #include "platform/physics/fixed_joint.h"
 #include "platform/physics/rigid_body.h"
@@ -35,7 +37,7 @@ inline constexpr const char* kWalkLeftClip = "WalkLeft";  // the same stride mir
 // The walk clip of a direction (the book changes no clip: one pair serves with and without it).
 inline constexpr const char* WalkClipFor(bool toLeft) { return toLeft ? kWalkLeftClip : kWalkRightClip; }
 
-class CharacterController : public platform::Component, public IFreezable {
+class CharacterController : public platform::Component, public IFreezable, public IRangedTarget {
  public:
   using ObjectRef = platform::Ref<platform::Object>;
   using BodyRef = platform::Ref<platform::RigidBody>;
@@ -161,7 +163,6 @@ class CharacterController : public platform::Component, public IFreezable {
   // ==== Life: pick-up by touch, limb loss, death and removal (character_life.cpp)
   // The pick-ups by touch of each kind, given the touched item's object; each kind's grip
   // or wear fills its own in (armor and shields: character_armor.cpp).
-  void Pick_Ranged(platform::Object* item) { (void)item; }
   void Pick_PetMounst(platform::Object* item) { (void)item; }
   // The mount under the fighter died: the fighter leaves the seat and fights on foot.
   // Nothing yet; riding fills it in.
@@ -208,7 +209,38 @@ class CharacterController : public platform::Component, public IFreezable {
   // The ending every pick-up shares: battle restart or standing still (legs only relaxed
   // when `relaxArms` is false), the fourteen searches re-armed in order, walking sound off.
   void FinishPickUp(bool relaxArms);
+  // speedAnim from a row's walk speeds (Android, Bambo, Ragdoll and Bone); a negative one
+  // keeps it as it is.
+  void SetWalkSpeed(const std::array<float, 3>& byKind);
   // ==== End of melee grip, special heads and worn bombs
+
+  // ==== Ranged pick-up and grip (character_ranged.cpp)
+  // The pick-up of a touched ranged weapon by its kind's row (ranged_grip.h): the shield
+  // rule, reach, gravity, arm masses, hold, walk-clip speed, the re-grips of the one-hand
+  // guns, then the common pick-up ending and isWeapon.
+  void Pick_Ranged(platform::Object* item);
+  // Puts `weapon` on the fighter (held-item layer, frozen, child of the root) and starts the
+  // two-hand grip (gripKind 1: hidden on pointRanged_Type1, fixed to both lower hands 0.1 s
+  // later) or the one-hand grip (gripKind 2: on pointStabb_1, fixed to LowerHandRight a
+  // frame later).
+  void GrapRanged_Point(int gripKind, platform::Object* weapon);
+  platform::Routine GrapRanged_TwoHand(float vaTimer, int isPoint1, ObjectRef col);
+  platform::Routine GrapRanged_OneHand(float vaTimer, int isPoint1, ObjectRef col);
+  // The re-grip of a loosened ranged weapon for the current facing, by its kind's hold.
+  void RegripRanged(platform::Object& weapon);
+  // Dual guns: the item is hidden under the fighter and the side's two catalogue guns go
+  // into the lower hands; Spawn_DoubleGun places one, turned -90 degrees facing right and 90
+  // facing left, mirrored by facing, as a child of the hand.
+  void Rang_M1991(platform::Object* item);
+  void Rang_M249(platform::Object* item);
+  void Spawn_DoubleGun(const TemplateRef& piece, const platform::Vec3& position, const BodyRef& hand);
+  // The magic book: the item is hidden under Body2 and, holding nothing yet, the fighter's own
+  // book is shown.
+  void Rang_BookMagic(platform::Object* item);
+  // What the bullets read: the armor flag, and the struck part's electric effect switched on.
+  [[nodiscard]] bool IsArmored() const override { return isArmor; }
+  void Electrify(platform::Object& part) override;
+  // ==== End of ranged pick-up and grip
 
   // ==== Armor and shields (character_armor.cpp)
   // Puts on the armor set of a touched armor item (ArmorManager::item): the item goes, the
@@ -343,6 +375,7 @@ class CharacterController : public platform::Component, public IFreezable {
 
  private:
   void SubscribeToSideBroadcasts();
+  void TakeDualGuns(platform::Object* item, bool pistols);
   [[nodiscard]] bool BattleAlreadyRunning() const;
 };
 

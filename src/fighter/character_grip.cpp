@@ -166,13 +166,7 @@ void C::Pick_Stabbing(platform::Object* item) {
       case MeleeGrip::Hold::PiecesRuyi: Stab_Ruyi(item); break;
       case MeleeGrip::Hold::None: break;
     }
-    if (isAndroid) {
-      speedAnim = grip.walkSpeed[0];
-    } else if (isBambo) {
-      speedAnim = grip.walkSpeed[1];
-    } else if (isRagdoll || isBone) {
-      speedAnim = grip.walkSpeed[2];
-    }
+    SetWalkSpeed(grip.walkSpeed);
   }
   if (weapon) weapon->isPicked = true;
   FinishPickUp(true);
@@ -180,6 +174,18 @@ void C::Pick_Stabbing(platform::Object* item) {
 }
 
 // ---- The common ending of a pick-up
+
+void C::SetWalkSpeed(const std::array<float, 3>& byKind) {
+  float speed = -1.0f;
+  if (isAndroid) {
+    speed = byKind[0];
+  } else if (isBambo) {
+    speed = byKind[1];
+  } else if (isRagdoll || isBone) {
+    speed = byKind[2];
+  }
+  if (speed >= 0.0f) speedAnim = speed;
+}
 
 void C::FinishPickUp(bool relaxArms) {
   const GameManager* game = GameManager::Instance();
@@ -362,8 +368,11 @@ void C::ResetFace_Weapon() {
     }
     return;
   }
-  // A held ranged weapon is loosened here; its own grip comes with the ranged pick-up.
-  if (ranged) LoosenFromHands(*ranged, *this);
+  // A held ranged weapon: off the hands, then gripped again by its kind.
+  if (ranged) {
+    LoosenFromHands(*ranged, *this);
+    RegripRanged(*ranged);
+  }
 }
 
 // ---- Held-item layers

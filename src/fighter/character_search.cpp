@@ -12,6 +12,7 @@
 #include "equipment/ranged_manager.h"
 #include "equipment/stabbing_manager.h"
 #include "fighter/blance.h"
+#include "fighter/armor_sets.h"
 #include "fighter/body_tuning.h"
 #include "fighter/character_controller.h"
 #include "pets/pet_manager.h"
@@ -64,19 +65,7 @@ bool ShieldHandFree(const C& f) {
   if (f.isRanger) {
     const RangedManager* gun = f.ranged ? f.ranged->Get<RangedManager>() : nullptr;
     if (!gun) return false;
-    switch (gun->itemTypeRanged) {
-      case ItemTypeRanged::Piston:
-      case ItemTypeRanged::revoler:
-      case ItemTypeRanged::Stone:
-      case ItemTypeRanged::Ninja:
-      case ItemTypeRanged::hatche:
-      case ItemTypeRanged::grenade:
-      case ItemTypeRanged::molotov:
-      case ItemTypeRanged::Javalin:
-        return true;
-      default:
-        return false;
-    }
+    return RangedKindAllowsShield(gun->itemTypeRanged);
   }
   return false;
 }

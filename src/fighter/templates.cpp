@@ -14,6 +14,7 @@
 #include "fighter/character_controller.h"
 #include "fighter/fighter_effects.h"
 #include "fighter/pixel_color.h"
+#include "fighter/ranged_grip.h"
 #include "platform/physics/box_collider.h"
 #include "platform/physics/fixed_joint.h"
 #include "platform/physics/hinge_joint.h"
@@ -377,6 +378,7 @@ platform::Object* BuildFighter(platform::Runtime& rt, FighterKind kind, bool lef
     b.isHead_Android_Head = p == 0 && kind == FighterKind::Android;
     b.isHead_BamBo_Head = p == 0 && kind == FighterKind::Bambo;
     for (int q = 0; q < kBodyPartCount; ++q) b.blance[q] = parts[q].blance;
+    b.elitric = platform::Ref<platform::Object>(AddElectricEffect(*parts[p].object));
     b.Effect_Bleed = TemplateRef(kEffectBleed);
     b.effectRagdoll = TemplateRef(kEffectHit);
     b.effect_S_L = TemplateRef(kEffectBamboLeft);

@@ -10,6 +10,9 @@ class Runtime;
 namespace game {
 
 inline constexpr const char* kFighterDuelScene = "fighter-duel";
+// "gun-duel-<gun>" ("gun-duel-Machine"): the same, with the gun of that Equids stem dropped in
+// front of the Left fighter, who takes it up before Battle is pressed at 3 s.
+inline constexpr const char* kGunDuelScenePrefix = "gun-duel-";
 
 void RegisterFighterDuelScene(platform::Runtime& runtime);
 

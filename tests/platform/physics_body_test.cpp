@@ -95,6 +95,24 @@ TEST_F(PhysicsTest, KinematicChildFollowsItsParent) {
   EXPECT_NEAR(BodyOf(child).Position().y, 4.0f, 1e-4f);
 }
 
+TEST_F(PhysicsTest, KinematicChildOfAFallingBoxKeepsItsOffset) {
+  Object* box = MakeBox({0.0f, 10.0f});
+  Object* child = rt().CreateObject("rider", box);
+  child->GetTransform().SetLocalPosition({2, 1, 0});
+  child->Add<RigidBody>(BodyType::Kinematic);
+  child->Add<CircleCollider>(0.25f);
+  Step();
+  BodyOf(box).SetAngularVelocity(90.0f);
+  Step(30);
+  ASSERT_LT(BodyOf(box).Position().y, 9.0f) << "the box fell";
+  const Vec3 local = child->GetTransform().LocalPosition();
+  EXPECT_NEAR(local.x, 2.0f, 1e-3f);
+  EXPECT_NEAR(local.y, 1.0f, 1e-3f);
+  const Vec2 expected = box->GetTransform().TransformPoint({2, 1, 0});
+  EXPECT_NEAR(BodyOf(child).Position().x, expected.x, 0.2f);
+  EXPECT_NEAR(BodyOf(child).Position().y, expected.y, 0.2f);
+}
+
 TEST_F(PhysicsTest, InactiveObjectsBodyStopsAndTakesTheNewPoseOnActivation) {
   Object* box = MakeBox({0.0f, 10.0f});
   Step(3);

@@ -111,4 +111,15 @@ TEST_F(RenderParticles, HeadlessKeepsWhatIsShownInDrawingOrder) {
   EXPECT_EQ(render_.FramesDrawn(), 0) << "headless draws nothing";
 }
 
+TEST_F(RenderParticles, AnObjectWithATimedRemovalStaysShownUntilItGoes) {
+  auto* shot = rt().CreateObject("Shot")->Add<platform::SpriteRenderer>();
+  rt().Destroy(&shot->Owner(), 0.5f);
+  Step(1);
+  EXPECT_EQ(render_.VisibleRenderers(), (std::vector<platform::Renderer*>{shot}));
+  const platform::Ref<platform::SpriteRenderer> kept(shot);
+  StepSeconds(0.6f);
+  EXPECT_FALSE(kept);
+  EXPECT_TRUE(render_.VisibleRenderers().empty());
+}
+
 }  // namespace

@@ -75,37 +75,6 @@ class ArmorPlacementTest : public GameplayTest {
     return roster.back()->GetInChildren<CharacterController>();
   }
 
-  // Drags the page under `button` along until the button shows whole inside it.
-  void DragIntoView(const platform::Object& button) {
-    auto* scroll = button.Parent()->Parent()->Get<platform::ScrollList>();
-    ASSERT_NE(scroll, nullptr);
-    platform::Vec2 view[4];
-    scroll->Owner().Get<platform::RectTransform>()->ScreenCorners(view);
-    const float left = std::min(view[0].x, view[2].x), right = std::max(view[0].x, view[2].x);
-    const float y = (view[0].y + view[2].y) * 0.5f;
-    const float centre = (left + right) * 0.5f;
-    for (int drag = 0; drag < 20; ++drag) {
-      platform::Vec2 own[4];
-      button.Get<platform::RectTransform>()->ScreenCorners(own);
-      const float ownLeft = std::min(own[0].x, own[2].x), ownRight = std::max(own[0].x, own[2].x);
-      if (ownLeft >= left - 0.5f && ownRight <= right + 0.5f) return;
-      // Drag the content by at most a half view at a time, toward the button.
-      const float want = centre - (ownLeft + ownRight) * 0.5f;
-      const float step = std::clamp(want, -(right - left) * 0.45f, (right - left) * 0.45f);
-      const platform::Vec2 from{centre - step * 0.5f, y};
-      const platform::Vec2 to{centre + step * 0.5f, y};
-      input().PressMouse(0, from);
-      Step();
-      for (int i = 1; i <= 4; ++i) {
-        input().MoveMouse(from + (to - from) * (static_cast<float>(i) / 4.0f));
-        Step();
-      }
-      input().ReleaseMouse(0, to);
-      Step();
-    }
-    FAIL() << "the page never showed " << button.Name();
-  }
-
   // The Equipment tab, then the item's own button.
   void PressItemButton(const game::ItemRow& row) {
     Click(ButtonNamed("TabEquipment"));

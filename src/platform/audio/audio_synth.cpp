@@ -105,6 +105,25 @@ std::vector<std::shared_ptr<AudioClip>> SynthesizeGameClips() {
   clips.push_back(Make("shot", {{0.25f, 300, 60, 0.4f, 1, 0.9f, 0.0005f, 0.04f}}, 13));
   clips.push_back(Make("blast", {{0.9f, 80, 30, 0.5f, 1, 0.08f, 0.005f, 0.25f},
                                  {0.3f, 200, 60, 0, 1, 0.6f, 0.001f, 0.06f}}, 14, 0.9f));
+  // The guns: a heavy double crack, a looping rattle of five shots in 0.5 s (played on a
+  // looping source for the length of a burst), a hissing roar, a whooshing launch, a
+  // falling wail and a crackling zap.
+  clips.push_back(Make("shotgun", {{0.4f, 220, 50, 0.5f, 1, 0.7f, 0.0005f, 0.08f},
+                                   {0.25f, 120, 40, 0.3f, 1, 0.2f, 0.002f, 0.05f, 0.02f}}, 18));
+  clips.push_back(Make("burst", {{0.08f, 320, 90, 0.4f, 1, 0.9f, 0.0005f, 0.02f},
+                                 {0.08f, 310, 90, 0.4f, 1, 0.9f, 0.0005f, 0.02f, 0.1f},
+                                 {0.08f, 330, 90, 0.4f, 1, 0.9f, 0.0005f, 0.02f, 0.2f},
+                                 {0.08f, 300, 90, 0.4f, 1, 0.9f, 0.0005f, 0.02f, 0.3f},
+                                 {0.08f, 320, 90, 0.4f, 1, 0.9f, 0.0005f, 0.02f, 0.4f},
+                                 {0.02f, 100, 100, 0, 0, 1, 0.001f, 0.001f, 0.48f}}, 19, 0.7f));
+  clips.push_back(Make("flame", {{0.9f, 90, 70, 0.1f, 1, 0.12f, 0.08f, 0.5f},
+                                 {0.9f, 400, 300, 0, 0.5f, 0.6f, 0.1f, 0.4f}}, 20, 0.6f));
+  clips.push_back(Make("rocket", {{0.7f, 180, 600, 0.2f, 1, 0.35f, 0.01f, 0.25f},
+                                  {0.15f, 90, 40, 0.6f, 0.6f, 0.1f, 0.001f, 0.05f}}, 21));
+  clips.push_back(Make("sonic", {{0.6f, 1600, 180, 1, 0.1f, 1, 0.005f, 0.25f},
+                                 {0.6f, 1650, 190, 0.6f, 0, 1, 0.005f, 0.25f}}, 22, 0.6f));
+  clips.push_back(Make("tesla", {{0.35f, 60, 60, 0.5f, 1, 1, 0.001f, 0.15f},
+                                 {0.3f, 2400, 900, 0.3f, 0.6f, 0.9f, 0.001f, 0.08f, 0.03f}}, 23, 0.6f));
   clips.push_back(Make("swish", {{0.22f, 300, 900, 0, 1, 0.25f, 0.08f, 0.06f}}, 15, 0.5f));
   // The walk loops are 0.5 s long: a silent last voice pads each to two steps' length.
   return clips;

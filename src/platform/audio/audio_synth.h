@@ -8,6 +8,9 @@
 //   walk_metal / walk_wood: the android's clanking and the bamboo's knocking walk loops
 //   shot       a gunshot                          blast    an explosion
 //   swish      a blade through the air
+//   shotgun    a heavy double crack               burst    a loop of five shots (automatic fire)
+//   flame      a hissing roar                     rocket   a whooshing launch
+//   sonic      a falling wail                     tesla    a crackling zap
 #pragma once
 
 #include <memory>

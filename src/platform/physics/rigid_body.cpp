@@ -352,8 +352,11 @@ void RigidBody::WriteToTransform(ParentFrameCache& cache) {
   if (!body_ || !body_->IsEnabled() || type_ == BodyType::Static) return;
   const Vec2 position = FromB2(body_->GetPosition());
   const float angle = body_->GetAngle();
-  // A parent body written earlier in this pass moved this object along: put it back.
+  // A parent body written earlier in this pass moved this object along: a dynamic body is
+  // put back to its own pose, a kinematic one takes the carried pose (the next step
+  // teleports it there), so a kinematic child rides on a parent that moves under physics.
   const bool carried = physics_detail::ChainStamp(Owner()) != stamp_;
+  if (carried && type_ == BodyType::Kinematic) return;
   if (!carried && position == lastPosition_ && angle == lastAngle_) return;
   const float turn = carried ? physics_detail::WrapRadians(angle - physics_detail::BodyAngleOf(GetTransform().World2D()))
                              : angle - lastAngle_;
