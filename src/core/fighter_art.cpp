@@ -109,22 +109,7 @@ const Table kBambo = {{
 
 // Bone: skeleton. It paints no wounds, so it keeps the Ragdoll's boxes and proportions
 // (thin bones inside them, a side-coloured scarf, wrist and shin bands and loincloth).
-const Table kBone = {{
-    {{0, 41, 16, 18}, kCentre, {0.0f, 83.0f}, {0.0f, -8.0f}, FighterPiece::Body1, kHeadOrder},
-    {{0, 28, 14, 12}, kCentre, {0.0f, 70.0f}, {0.0f, -6.0f}, FighterPiece::Body2, kBody1Order},
-    {{0, 15, 14, 12}, kCentre, {0.0f, 58.0f}, {0.0f, 0.0f}, FighterPiece::Body2, kBody2Order},
-    {{0, 0, 14, 14}, kCentre, {0.0f, 45.0f}, {0.0f, 7.0f}, FighterPiece::Body2, kBody3Order},
-    {{18, 22, 8, 18}, kCentre, {0.0f, 66.0f}, {0.0f, 7.0f}, FighterPiece::Body1, kUpHandLeftOrder},
-    {{18, 22, 8, 18}, kCentre, {0.0f, 66.0f}, {0.0f, 7.0f}, FighterPiece::Body1, kUpHandRightOrder},
-    {{18, 4, 8, 19}, kCentre, {0.0f, 51.5f}, {0.0f, 7.5f}, FighterPiece::UpHandLeft, kLowerHandLeftOrder},
-    {{18, 4, 8, 19}, kCentre, {0.0f, 51.5f}, {0.0f, 7.5f}, FighterPiece::UpHandRight, kLowerHandRightOrder},
-    {{30, 26, 8, 28}, kCentre, {0.0f, 35.0f}, {0.0f, 10.0f}, FighterPiece::Body3, kUpLegLeftOrder},
-    {{30, 26, 8, 28}, kCentre, {0.0f, 35.0f}, {0.0f, 10.0f}, FighterPiece::Body3, kUpLegRightOrder},
-    {{30, 5, 8, 20}, kCentre, {0.0f, 13.0f}, {0.0f, 9.0f}, FighterPiece::UpLegLeft, kLowerLegLeftOrder},
-    {{30, 5, 8, 20}, kCentre, {0.0f, 13.0f}, {0.0f, 9.0f}, FighterPiece::UpLegRight, kLowerLegRightOrder},
-    {{30, 0, 61, 6}, kCentre, {26.5f, 3.0f}, {-26.5f, 1.0f}, FighterPiece::LowerLegLeft, kLegLeftOrder},
-    {{30, 0, 61, 6}, kCentre, {26.5f, 3.0f}, {-26.5f, 1.0f}, FighterPiece::LowerLegRight, kLegRightOrder},
-}};
+const Table& kBone = kRagdoll;
 
 const Table& TableOf(FighterKind kind) {
   switch (kind) {
