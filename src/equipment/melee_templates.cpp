@@ -38,7 +38,6 @@ namespace {
 using K = ItemTypeStabbing;
 using platform::Vec2;
 
-
 // One picture: its file stem under sprites/weapons/, and the pixel the fist holds (x from
 // the left, y from the bottom); items lie still until taken, so the grip is the pivot.
 struct Picture {
