@@ -108,6 +108,9 @@ class Blance : public platform::Component, public IDamageable {
   void Dead();
   // A lost part: Off_Obj 2 s later.
   void WaitOff();
+  // A lost part hurts nobody any more: its contact-damage tag goes once this frame's contacts
+  // have all been heard (see Untag in character_life.cpp).
+  void DropHitTag();
   // Deactivates the part's object and everything on it.
   void Off_Obj();
   // Turns the fighter toward the enemy side and walks (the fighter's ResetPlayer); no call

@@ -1,6 +1,7 @@
 // Blance: limb breaks, death from a part, and the timed removal of a lost part.
 #include <initializer_list>
 
+#include "core/item_tags.h"
 #include "fighter/blance.h"
 #include "fighter/character_controller.h"
 #include "platform/scene/object.h"
@@ -57,6 +58,8 @@ void Blance::Dead() {
 void Blance::WaitOff() { Invoke(&Blance::Off_Obj, kLostPartSeconds); }
 
 void Blance::Off_Obj() { Owner().SetActive(false); }
+
+void Blance::DropHitTag() { Owner().SetTag(kTagNone); }
 
 void Blance::ResetPlayer() {
   if (CharacterController* fighter = player.Get()) fighter->ResetPlayer();

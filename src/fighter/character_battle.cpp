@@ -39,6 +39,7 @@ namespace {
 
 constexpr float kEnemySearchPeriod = 0.3f;   // seconds between the long line casts
 constexpr float kEnemySearchReach = 200.0f;  // the long cast is this many melee reaches
+constexpr float kUnderfootReach = 2.0f;      // an enemy down within this many melee reaches is near
 constexpr float kResetFollowUp = 0.1f;       // BattleReset after a start
 constexpr float kWalkFollowUp = 0.5f;        // StartWalk after a start
 constexpr float kTurnFollowUp = 0.2f;        // WalkForward after TurnAround
@@ -59,7 +60,7 @@ constexpr int kBareKickRoll = 2;             // the roll that kicks
 constexpr float kWalkLeftExtra = 0.02f;    // walking left plays the clip a touch faster
 
 // Clips of the loop (configuration): the rest pose, the walk both ways with and without the
-// book, the ice freeze. One walk clip serves all four walk pairs.
+// book, the ice freeze. The walk pair (WalkClipFor) serves with and without the book.
 constexpr const char* kIceClip = kRestClip;  // a frozen fighter stands stiff
 
 // ---- Pose tables (degrees; [min, max) random integers, drawn in column order)
@@ -339,6 +340,22 @@ bool StandsOutOfReach(const CharacterController& f) {
   return !CastAhead(f, HoldsRangedReach(f) ? f.limitX2 : LandingReach(f));
 }
 
+// The nearest enemy of the last facing step lives, lies below the search's line (its aim point
+// lower than the fighter's Body3) and near: knocked down at the fighter's feet, or under it.
+bool EnemyUnderfoot(const CharacterController& f) {
+  if (f.isPetMounts || !f.Body3) return false;
+  const std::vector<CharacterController::ObjectRef>& candidates = f.isPlayer_Left ? f.playerR : f.playerL;
+  const int nearest = f.isPlayer_Left ? f.closestStabbIndex2 : f.closestStabbIndex3;
+  if (nearest < 0 || static_cast<std::size_t>(nearest) >= candidates.size()) return false;
+  const platform::Object* enemy = candidates[static_cast<std::size_t>(nearest)].Get();
+  if (!enemy || enemy->ChildCount() < 2) return false;
+  const auto* foe = enemy->Get<CharacterController>();
+  if (!foe || foe->isDie) return false;
+  const platform::Vec2 aim = enemy->Children()[1]->GetTransform().Position2D();
+  const platform::Vec2 from = f.Body3->Position();
+  return aim.y < from.y && std::fabs(aim.x - from.x) <= kUnderfootReach * f.limitX1;
+}
+
 void EnemySearch(CharacterController& f) {
   if (f.isDie) return;  // the search of a dead body still runs until its removal, doing nothing
   // 1. Probe sign toward the side the enemy was last seen on.
@@ -370,6 +387,9 @@ void EnemySearch(CharacterController& f) {
       f.anim->SetSpeed(kRestClip, 0.0f);
     }
     f.isDected = true;
+    // An enemy down at the fighter's feet is below the line yet near: walk at it (over it,
+    // if need be), or the two would stay where they are for the rest of the battle.
+    if (EnemyUnderfoot(f)) f.WalkToEnemy();
     return;
   }
   if (!f.isDected) {
@@ -608,8 +628,8 @@ void CharacterController::WalkToEnemy() {
   if (!bookBusy) {
     // 5. The walk clip, a touch faster walking left.
     if (anim) {
-      anim->SetSpeed(kWalkClip, walkLeft ? speedAnim + kWalkLeftExtra : speedAnim);
-      anim->Play(kWalkClip);
+      anim->SetSpeed(WalkClipFor(walkLeft), walkLeft ? speedAnim + kWalkLeftExtra : speedAnim);
+      anim->Play(WalkClipFor(walkLeft));
     }
     // 6. The drift routine that moves the root.
     if (Owner().ActiveInHierarchy()) StartRoutine(walkLeft ? MoveLeft(legWait) : MoveRight(legWait));

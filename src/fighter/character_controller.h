@@ -32,7 +32,10 @@ namespace game {
 
 // Clip names of every fighter template's ClipPlayer.
 inline constexpr const char* kRestClip = "Idle";  // the standing pose (held at speed 0)
-inline constexpr const char* kWalkClip = "Walk";  // the legs' stride, looping
+inline constexpr const char* kWalkRightClip = "Walk";     // the legs' stride to the right, looping
+inline constexpr const char* kWalkLeftClip = "WalkLeft";  // the same stride mirrored, to the left
+// The walk clip of a direction (the book changes no clip: one pair serves with and without it).
+inline constexpr const char* WalkClipFor(bool toLeft) { return toLeft ? kWalkLeftClip : kWalkRightClip; }
 
 class CharacterController : public platform::Component, public IFreezable, public IRangedTarget {
  public:

@@ -100,8 +100,16 @@ struct LimbLoss {
   PartField below;   // the lower part that falls with an upper one, or nullptr
 };
 
+// The tag goes at the end of the frame, not at once. Both parts of a clash hear its contact
+// one after the other; a limb broken by the first would otherwise be gone for the second, so
+// the side that happens to hear first would take the blow and never return it.
 void Untag(const platform::Ref<platform::RigidBody>& part) {
-  if (part) part->Owner().SetTag(kTagNone);
+  if (!part) return;
+  if (auto* blance = part->Owner().Get<Blance>()) {
+    blance->Invoke(&Blance::DropHitTag, 0.0f);
+  } else {
+    part->Owner().SetTag(kTagNone);
+  }
 }
 
 void LoseLimb(CharacterController& fighter, const platform::Ref<platform::RigidBody>& part, LimbLoss loss) {

@@ -233,8 +233,8 @@ void C::FaceCharacter(bool faceLeft) {
   if (isDie) return;  // a dead body neither turns nor walks
   MirrorParts(body, !faceLeft);
   if (anim) {
-    anim->SetSpeed(kWalkClip, faceLeft ? speedAnim : speedAnim + kWalkRightExtra);
-    anim->Play(kWalkClip);
+    anim->SetSpeed(WalkClipFor(faceLeft), faceLeft ? speedAnim : speedAnim + kWalkRightExtra);
+    anim->Play(WalkClipFor(faceLeft));
   }
   isFaceR = !faceLeft;
   ResetFace_Weapon();

@@ -111,16 +111,19 @@ constexpr KindTuning kBambo{
       {720, kLegForce, 3, kKnee}, {720, kLegForce, 3, kKnee}}},        // lower legs (W 556)
     2.6f, 0.01f, 2.5f, 18.0f, 200.0f};  // light and a little quicker
 
+// A Bone never bleeds: only broken bones end it. Its torso breaks about as soon as its limbs
+// and its legs outlast them, so two Bones finish each other before both lie legless and armless
+// out of each other's reach, where no blow could ever land again.
 constexpr KindTuning kBone{
     "Bone", FighterKind::Bone,
     {{{400, kTrunkForce, 4, kNeck},      // head: broken at 130 (no wounded stage)
-      {1000, kTrunkForce, 10, kWaist},   // upper torso (B 394)
-      {1200, kTrunkForce, 15, kWaist},   // middle torso (B 518)
-      {900, kTrunkForce, 8, kWaist},     // lower torso (B 333)
+      {850, kTrunkForce, 10, kWaist},    // upper torso (B 394)
+      {1000, kTrunkForce, 15, kWaist},   // middle torso (B 518)
+      {750, kTrunkForce, 8, kWaist},     // lower torso (B 333)
       {400, kArmForce, 3, kShoulder}, {400, kArmForce, 3, kShoulder},  // upper arms (B 155)
       {400, kArmForce, 2, kElbow}, {400, kArmForce, 2, kElbow},        // lower arms (B 124)
-      {450, kLegForce, 5, kHip}, {450, kLegForce, 5, kHip},            // upper legs (B 186)
-      {400, kLegForce, 4, kKnee}, {400, kLegForce, 4, kKnee}}},        // lower legs (B 93)
+      {700, kLegForce, 5, kHip}, {700, kLegForce, 5, kHip},            // upper legs (B 186)
+      {650, kLegForce, 4, kKnee}, {650, kLegForce, 4, kKnee}}},        // lower legs (B 93)
     2.5f, 0.01f, 2.5f, 18.0f, 300.0f};
 
 const KindTuning& TuningOf(FighterKind kind) {
@@ -165,16 +168,20 @@ std::shared_ptr<const platform::Clip> RestClip() {
 // The stride: thighs swing +-25 degrees in turn, each shin folds back as its thigh comes
 // forward. At the kinds' walk speeds (0.34 to 0.38) one stride takes a little over a second.
 // The arms are not animated, so a swing's pose holds while the fighter walks.
-std::shared_ptr<const platform::Clip> WalkClip() {
+// The angles are world turns (counter-clockwise positive), so the walk to the left is the
+// walk to the right with every angle negated: the same stride seen in a mirror, knees bending
+// backward both ways.
+std::shared_ptr<const platform::Clip> WalkClip(bool toLeft) {
   auto clip = std::make_shared<platform::Clip>();
-  clip->name = kWalkClip;
+  clip->name = toLeft ? kWalkLeftClip : kWalkRightClip;
   clip->length = 0.4f;
   clip->loop = true;
+  const float facing = toLeft ? -1.0f : 1.0f;
   auto track = [&](const char* path, std::initializer_list<float> values) {
     platform::PropertyTrack t{path, "targetRotation", {}};
     float time = 0.0f;
     for (float v : values) {
-      t.keys.push_back({time, v});
+      t.keys.push_back({time, facing * v});
       time += 0.1f;
     }
     clip->properties.push_back(std::move(t));
@@ -218,7 +225,8 @@ platform::Object* BuildFighter(platform::Runtime& rt, FighterKind kind, bool lef
   auto* fighter = root->Add<CharacterController>();
   auto* clips = root->Add<platform::ClipPlayer>();
   clips->AddClip(RestClip());
-  clips->AddClip(WalkClip());
+  clips->AddClip(WalkClip(false));
+  clips->AddClip(WalkClip(true));
 
   // The twelve parts, children of the root in BodyPart order (child 1, Body1, is where the
   // enemy search aims).

@@ -182,7 +182,7 @@ TEST_F(Beam, KeepsFiringAfterItsWearerDies) {
   StepSeconds(0.5f);
   const Vec3 first = head.line->GetPosition(0);
   EXPECT_NE(first.x, 99.0f) << "the dead wearer's head fired";
-  StepSeconds(1.0f);
+  StepSeconds(2.0f);  // the body has come to rest, so the last shot started where the head lies
   ExpectNear(head.line->GetPosition(0), head.attack->tr->GetTransform().Position() +
                                             head.attack->tr->GetTransform().Right() * 0.55f);
 }

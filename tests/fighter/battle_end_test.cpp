@@ -33,16 +33,18 @@ float Health(const CharacterController& f) {
 class BattleEnd : public BattleTest {
  protected:
   // Runs until one of the two dies or `limit` seconds pass: the side that won (1 Left,
-  // -1 Right), 0 when both still live (or both fell in one frame).
+  // -1 Right), kBothFell when both fell in one frame, kStillFighting when both still live.
+  static constexpr int kBothFell = 0;
+  static constexpr int kStillFighting = 2;
   int FightUntilOneDies(const platform::Ref<CharacterController>& left, const platform::Ref<CharacterController>& right,
                         float limit) {
     for (float t = 0; t < limit; t += kFrame) {
       Step(1);
       const bool leftDead = !left || left->isDie;
       const bool rightDead = !right || right->isDie;
-      if (leftDead || rightDead) return leftDead == rightDead ? 0 : (rightDead ? 1 : -1);
+      if (leftDead || rightDead) return leftDead == rightDead ? kBothFell : (rightDead ? 1 : -1);
     }
-    return 0;
+    return kStillFighting;
   }
   void ClearArena() {
     for (platform::Object* obj : rt().FindAllWithTag(game::kTagPlayerLeft)) rt().Destroy(obj);
@@ -90,7 +92,8 @@ TEST_F(BattleEnd, TheSeed501HammerDuelEnds) {
     StepSeconds(0.5f);
     ASSERT_TRUE(armed.isWeapon);
     manager->Btn_Battle();
-    EXPECT_NE(FightUntilOneDies(left, right, 60.0f), 0);
+    const int winner = FightUntilOneDies(left, right, 60.0f);
+    EXPECT_TRUE(winner == 1 || winner == -1) << winner;
     ClearArena();
   }
 }
@@ -161,6 +164,54 @@ INSTANTIATE_TEST_SUITE_P(Cases, RestartTable,
                                            RestartCase{"enemy_in_reach", 1.6f, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// ---- An enemy down below the fighter
+
+struct UnderfootCase {
+  const char* name;
+  float enemyX;   // the Left fighter stands on a block, 2 units up, at 0
+  bool killed;    // the enemy below is dead
+  bool walks;
+};
+
+class UnderfootTable : public BattleEnd, public ::testing::WithParamInterface<UnderfootCase> {};
+
+// The enemy search casts along the line of the fighter's Body3. An enemy that lost its legs
+// sits on the floor with its head below that line, even more so for a fighter standing up on
+// something (on the fallen enemy itself, in a crowded fight): nobody is in line, yet the enemy
+// is right there.
+TEST_P(UnderfootTable, AFighterWalksAtALivingEnemyDownNearbyBelowItsLine) {
+  const UnderfootCase c = GetParam();
+  platform::Object* block = rt().CreateObject("Block");
+  block->SetTag(game::kTagGround);
+  block->SetLayer(game::kLayerGround);
+  block->GetTransform().SetPosition2D({0.0f, 1.0f});
+  block->Add<platform::BoxCollider>(platform::Vec2(6.0f, 2.0f));
+  CharacterController& f = PlaceUnit(FighterKind::Ragdoll, true, 0.0f);
+  f.GetTransform().SetPosition({0.0f, 2.02f, 0.0f});
+  CharacterController& enemy = PlaceUnit(FighterKind::Ragdoll, false, c.enemyX);
+  Part(enemy, BodyPart::UpLegLeft).Break_Body(true);
+  Part(enemy, BodyPart::UpLegRight).Break_Body(false);
+  if (c.killed) Part(enemy, BodyPart::Head).TakeDamage_Stab(100000, 0);
+  StepSeconds(1.5f);
+  ASSERT_LT(enemy.Head->Position().y + 1.0f, f.Body3->Position().y) << "the enemy is down below the line";
+  f.Battle_L();  // the enemy's own loop is not started
+  StepSeconds(0.7f);
+  const float x0 = f.GetTransform().Position().x;
+  StepSeconds(0.35f);
+  const float moved = f.GetTransform().Position().x - x0;
+  if (c.walks) {
+    EXPECT_GT(moved, 0.3f) << "walked at the enemy below";
+  } else {
+    EXPECT_FLOAT_EQ(moved, 0.0f) << "stood, as with nobody in line";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, UnderfootTable,
+                         ::testing::Values(UnderfootCase{"living_enemy_near", 4.5f, false, true},
+                                           UnderfootCase{"dead_enemy_near", 4.5f, true, false},
+                                           UnderfootCase{"living_enemy_far", 30.0f, false, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 // ---- Contact damage without forearms and shins
 
 TEST_F(BattleEnd, FightersWithoutForearmsAndShinsStillHurtEachOtherByContact) {
@@ -171,6 +222,7 @@ TEST_F(BattleEnd, FightersWithoutForearmsAndShinsStillHurtEachOtherByContact) {
   for (CharacterController* f : {&left, &right}) {
     for (BodyPart p : lost) Part(*f, p).Break_Body(static_cast<int>(p) % 2 == 0);
   }
+  Step(1);  // a lost part keeps its tag until the contacts of the frame it fell in are heard
   // The fallen parts carry no tag; what is left of the arms and legs carries its side's.
   for (BodyPart p : lost) EXPECT_STREQ(right.PartBody(p)->Owner().Tag().c_str(), game::kTagNone);
   EXPECT_STREQ(right.UpHandRight->Owner().Tag().c_str(), game::HitTagA(true));
@@ -205,6 +257,30 @@ TEST_F(BattleEnd, FightersWithoutForearmsAndShinsStillHurtEachOtherByContact) {
   EXPECT_LT(Health(right), rightHealth);
 }
 
+// Two forearms strike each other and both break. Each hears the contact in turn; the one
+// that hears second is still struck by a forearm that broke a moment earlier in the same
+// clash, so the side that happens to hear first is not the only one hurt.
+TEST_F(BattleEnd, AClashBreaksBothForearmsWhicheverHearsFirst) {
+  CharacterController& left = PlaceUnit(FighterKind::Ragdoll, true, 0.0f);
+  CharacterController& right = PlaceUnit(FighterKind::Ragdoll, false, 30.0f);
+  game::Blance& leftFist = Part(left, BodyPart::LowerHandRight);
+  game::Blance& rightFist = Part(right, BodyPart::LowerHandRight);
+  for (game::Blance* fist : {&leftFist, &rightFist}) fist->healthy = 10.0f;  // one blow breaks it
+  const auto touch = [](game::Blance& struck, game::Blance& striker) {
+    platform::Contact contact;
+    contact.collider = striker.Owner().Get<platform::Collider>();
+    contact.object = &striker.Owner();
+    struck.OnContactEnter(contact);
+  };
+  touch(leftFist, rightFist);
+  touch(rightFist, leftFist);
+  EXPECT_FLOAT_EQ(leftFist.healthy, -20.0f);
+  EXPECT_FLOAT_EQ(rightFist.healthy, -20.0f) << "struck by the forearm that broke first";
+  Step(1);
+  EXPECT_STREQ(leftFist.Owner().Tag().c_str(), game::kTagNone) << "the broken forearms hurt nobody from now on";
+  EXPECT_STREQ(rightFist.Owner().Tag().c_str(), game::kTagNone);
+}
+
 // ---- Fair sides
 
 #ifdef LIMBCLASH_SANITIZED
@@ -223,10 +299,11 @@ TEST_F(BattleEnd, MirroredBareHandedDuelsAreWonByBothSides) {
     const platform::Ref<CharacterController> left(&PlaceUnit(FighterKind::Ragdoll, true, -6.0f));
     const platform::Ref<CharacterController> right(&PlaceUnit(FighterKind::Ragdoll, false, 6.0f));
     manager->Btn_Battle();
+    // Both falling in one frame (two bleed-outs started by one clash) ends it too, with no winner.
     const int winner = FightUntilOneDies(left, right, 120.0f);
-    EXPECT_NE(winner, 0) << "seed " << seed << " ended";
-    if (winner != 0) ++wins[winner > 0 ? 0 : 1];
-    record += winner > 0 ? 'L' : (winner < 0 ? 'R' : '-');
+    EXPECT_NE(winner, kStillFighting) << "seed " << seed << " ended";
+    if (winner == 1 || winner == -1) ++wins[winner > 0 ? 0 : 1];
+    record += winner == 1 ? 'L' : (winner == -1 ? 'R' : (winner == kBothFell ? '=' : '-'));
     ClearArena();
   }
   EXPECT_GE(wins[0], kFairNeededWins) << record;

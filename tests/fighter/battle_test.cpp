@@ -106,7 +106,7 @@ TEST_F(BattleLoop, SearchMissStandsStillAndALaterSightingWalksAgain) {
   Wall(fighter, 30.0f);
   StepSeconds(0.35f);
   EXPECT_FALSE(fighter.isDected);
-  EXPECT_TRUE(fighter.anim->IsPlaying(game::kWalkClip));
+  EXPECT_TRUE(fighter.anim->IsPlaying(game::kWalkRightClip));
   StepSeconds(1.0f);
   EXPECT_GT(fighter.GetTransform().Position().x, standingX + 1.0f) << "walked toward the enemy";
 }
@@ -348,7 +348,7 @@ TEST_P(WalkTable, DriftsTowardTheEnemysSide) {
   EXPECT_TRUE(fighter.isAttack) << "a gun holder re-arms its reach cast";
   EXPECT_EQ(gun->Get<game::RangedManager>()->direction, c.direction);
   EXPECT_FLOAT_EQ(fighter.i, c.probe);
-  EXPECT_TRUE(fighter.anim->IsPlaying(game::kWalkClip));
+  EXPECT_TRUE(fighter.anim->IsPlaying(game::WalkClipFor(c.enemyLeft))) << "the stride of the walk's direction";
   StepSeconds(1.0f);
   const float moved = fighter.GetTransform().Position().x;
   EXPECT_GT(c.enemyLeft ? -moved : moved, 1.0f);

@@ -90,7 +90,7 @@ TEST_F(ItemSearch, AFoundItemSetsTheFighterWalkingTowardItAndTheRootCarriesThePa
   EXPECT_FLOAT_EQ(fighter.GetTransform().Position().x, 0.0f) << "the search waits 1 s";
   StepSeconds(0.2f);
   EXPECT_TRUE(fighter.isFaceR);
-  EXPECT_TRUE(fighter.anim->IsPlaying(game::kWalkClip));
+  EXPECT_TRUE(fighter.anim->IsPlaying(game::kWalkRightClip));
   const float rootX = fighter.GetTransform().Position().x;
   const float torsoX = fighter.Body2->Position().x;
   StepSeconds(1.0f);
@@ -236,7 +236,7 @@ TEST_F(ItemSearch, AnArmorSetTakenByAnotherStopsTheWalkAndTheSearchRunsAgain) {
   platform::Object* armor = Item(PickKind::Armor, true, {6, 0.5f, 0});
   fighter.WaitArmor_L();
   StepSeconds(1.05f);
-  EXPECT_TRUE(fighter.anim->IsPlaying(game::kWalkClip));
+  EXPECT_TRUE(fighter.anim->IsPlaying(game::kWalkRightClip));
   rt().Destroy(armor);
   StepSeconds(0.12f);
   EXPECT_TRUE(fighter.anim->IsPlaying(game::kRestClip));
@@ -250,7 +250,7 @@ TEST_F(ItemSearch, AMeleeWeaponThatVanishesUntakenDoesNotStopTheWalk) {
   StepSeconds(1.05f);
   rt().Destroy(sword);
   StepSeconds(0.3f);
-  EXPECT_TRUE(fighter.anim->IsPlaying(game::kWalkClip));
+  EXPECT_TRUE(fighter.anim->IsPlaying(game::kWalkRightClip));
   const float x = fighter.GetTransform().Position().x;
   StepSeconds(0.5f);
   EXPECT_GT(fighter.GetTransform().Position().x, x + 0.5f);

@@ -1,3 +1,6 @@
+#include <string>
+#include <vector>
+
 #include "physics_fixture.h"
 
 using namespace platform;
@@ -165,4 +168,40 @@ TEST_F(PhysicsTest, ColliderOnChildJoinsParentBodyAndEventsReachBoth) {
   EXPECT_NEAR(body->GetTransform().Position2D().y, 1.5f, 0.05f);
   EXPECT_EQ(footCounter->contactEnters, 1);
   EXPECT_EQ(bodyCounter->contactEnters, 1);
+}
+
+// Writes its name into a shared list when a contact begins, so a test sees who heard first.
+class HearingOrder : public Component {
+ public:
+  HearingOrder(std::string name, std::vector<std::string>& heard) : name_(std::move(name)), heard_(heard) {}
+  void OnContactEnter(const Contact&) override { heard_.push_back(name_); }
+
+ private:
+  std::string name_;
+  std::vector<std::string>& heard_;
+};
+
+// Two boxes dropped onto each other: the one made first hears the contact first, wherever the
+// allocator put them. Objects made and destroyed in between free memory, so the later box
+// often lands below the earlier one in memory; the order must not follow the addresses.
+TEST_F(PhysicsTest, TheColliderMadeFirstHearsTheContactFirstWhateverItsAddress) {
+  for (int round = 0; round < 6; ++round) {
+    std::vector<std::string> heard;
+    std::vector<Object*> fillers;
+    for (int n = 0; n < round * 3; ++n) fillers.push_back(MakeBox({100.0f + n * 3.0f, 50.0f}));
+    Object* first = MakeBox({0.0f, 0.5f}, {1, 1}, "first");
+    BodyOf(first).SetType(BodyType::Static);
+    for (Object* filler : fillers) rt().Destroy(filler);
+    Step(1);
+    Object* second = MakeBox({0.0f, 1.6f}, {1, 1}, "second");
+    first->Add<HearingOrder>("first", heard);
+    second->Add<HearingOrder>("second", heard);
+    StepSeconds(0.5f);
+    ASSERT_GE(heard.size(), 2u) << "round " << round;
+    EXPECT_EQ(heard[0], "first") << "round " << round;
+    EXPECT_EQ(heard[1], "second") << "round " << round;
+    rt().Destroy(first);
+    rt().Destroy(second);
+    Step(1);
+  }
 }

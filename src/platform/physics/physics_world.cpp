@@ -256,7 +256,9 @@ void PhysicsWorld::OnFixturesTouch(b2Contact* contact, bool begin) {
   Collider* a = ColliderOf(fa);
   Collider* b = ColliderOf(fb);
   if (!a || !b || a == b) return;
-  if (b < a) {
+  // The pair in creation order, not by address: which side hears the contact first must
+  // not depend on where the allocator put the two colliders, or one seed could play two ways.
+  if (CreatedBefore(b, a)) {
     std::swap(a, b);
     std::swap(fa, fb);
   }
