@@ -129,8 +129,6 @@ bool IsThrowingKind(ItemTypeRanged kind) {
 
 // ---- Small helpers
 
-void MirrorBody(CharacterController& fighter, bool faceRight) { MirrorParts(fighter.body, faceRight); }
-
 RangedManager* RangedOf(const CharacterController& fighter) {
   return fighter.ranged ? fighter.ranged->Get<RangedManager>() : nullptr;
 }
@@ -323,7 +321,7 @@ void CharacterController::FaceNearestEnemy() {
   nearestIndex = found;
   const float enemyX = candidates[static_cast<std::size_t>(found)]->Children()[1]->GetTransform().Position2D().x;
   const bool right = enemyX > from.x;  // straight above or below counts as left
-  MirrorBody(*this, right);
+  MirrorParts(body, right);
   isFaceR = right;
   HaveR = right;
   HaveL = !right;
@@ -641,10 +639,10 @@ void CharacterController::WalkToEnemy() {
 void CharacterController::ResetFacing() {
   if (isDie) return;
   if (isPlayer_Left && !isFaceR && !HaveL) {
-    MirrorBody(*this, true);
+    MirrorParts(body, true);
     isFaceR = true;
   } else if (!isPlayer_Left && isFaceR && !HaveR) {
-    MirrorBody(*this, false);
+    MirrorParts(body, false);
     isFaceR = false;
   }
   if (isWeapon) ResetFace_Weapon();
@@ -653,7 +651,7 @@ void CharacterController::ResetFacing() {
 void CharacterController::TurnAround() {
   if (isDie) return;
   const bool toRight = !isFaceR;
-  MirrorBody(*this, toRight);
+  MirrorParts(body, toRight);
   if (isShield) SetTarget(LowerHandLeft, toRight ? kShieldForward : -kShieldForward);
   if (ranged) ranged->GetTransform().SetLocalScale({toRight ? 1.0f : -1.0f, 1.0f, 1.0f});
   isFaceR = toRight;
