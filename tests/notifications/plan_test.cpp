@@ -46,6 +46,14 @@ std::vector<std::int32_t> Ids(const std::vector<Planned>& planned) {
   return ids;
 }
 
+// The lowest number of every range, counting the draws in `draws`.
+game::NotificationController::DrawFunction CountingDraw(int& draws) {
+  return [&draws](int minInclusive, int) {
+    ++draws;
+    return minInclusive;
+  };
+}
+
 class PlanOfTheGame : public PlanTest {};
 
 // The shipped catalogue: days 100 (hours 2 and 6 after the launch), 200 (09:00, 19:00) and
@@ -260,10 +268,7 @@ TEST_F(PlanOfTheGame, ABrokenCatalogueChangesNothing) {
     SCOPED_TRACE(what);
     catalogue = std::make_shared<const NotificationData>(data);
     int draws = 0;
-    const std::vector<NotificationCall> calls = Launch(DateTime(2027, 1, 20, 12, 0), [&draws](int a, int) {
-      ++draws;
-      return a;
-    });
+    const std::vector<NotificationCall> calls = Launch(DateTime(2027, 1, 20, 12, 0), CountingDraw(draws));
     EXPECT_EQ(draws, 0);
     EXPECT_TRUE(calls.empty());
     EXPECT_EQ(Counter(), 1);
@@ -278,10 +283,7 @@ TEST_F(PlanOfTheGame, ABrokenCatalogueChangesNothing) {
 TEST_F(PlanOfTheGame, NoCatalogueNoPlan) {
   catalogue = nullptr;
   int draws = 0;
-  const std::vector<NotificationCall> calls = Launch(DateTime(2027, 1, 10, 12, 0), [&draws](int a, int) {
-    ++draws;
-    return a;
-  });
+  const std::vector<NotificationCall> calls = Launch(DateTime(2027, 1, 10, 12, 0), CountingDraw(draws));
   EXPECT_EQ(draws, 0);
   EXPECT_TRUE(calls.empty());
   EXPECT_FALSE(Store().HasKey(NotificationController::DayKey()));

@@ -32,10 +32,11 @@ std::optional<SmallIcon> IconNamed(const std::string& name) {
   return std::nullopt;
 }
 
-json EntryJson(const ScheduledNotification& entry) {
+// Written in this order, so the file reads id and due first.
+nlohmann::ordered_json EntryJson(const ScheduledNotification& entry) {
   const NotificationRequest& r = entry.request;
   const Color& c = r.smallIconColor;
-  return json{{"id", r.id},
+  return nlohmann::ordered_json{{"id", r.id},
               {"due", DueText(entry.dueMs)},
               {"delayMs", r.delayMs},
               {"title", r.title},
@@ -45,7 +46,7 @@ json EntryJson(const ScheduledNotification& entry) {
               {"vibration", r.vibration},
               {"light", r.light},
               {"smallIcon", IconName(r.smallIcon)},
-              {"smallIconColor", json::array({c.r, c.g, c.b, c.a})},
+              {"smallIconColor", nlohmann::ordered_json::array({c.r, c.g, c.b, c.a})},
               {"largeIcon", r.largeIcon}};
 }
 
@@ -139,11 +140,11 @@ void NotificationService::EndFrame() {
 
 bool NotificationService::Save() {
   changed_ = false;
-  json list = json::array();
+  nlohmann::ordered_json list = nlohmann::ordered_json::array();
   for (const ScheduledNotification& entry : pending_) list.push_back(EntryJson(entry));
   // Bytes that are not UTF-8 (in a text) are written as U+FFFD rather than failing.
   const std::string data =
-      json{{"notifications", list}}.dump(1, '\t', false, json::error_handler_t::replace) + "\n";
+      nlohmann::ordered_json{{"notifications", list}}.dump(1, '\t', false, json::error_handler_t::replace) + "\n";
   std::string error;
   if (!WriteFileAtomically(file_, data, error)) {
     if (!saveFailureLogged_) {
