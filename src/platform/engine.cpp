@@ -10,6 +10,7 @@
 #include "platform/render/camera.h"
 #include "platform/render/render_service.h"
 #include "platform/scene/runtime.h"
+#include "platform/sdk/notification_sdk.h"
 #include "platform/ui/ui_service.h"
 
 namespace platform {
@@ -22,6 +23,8 @@ void InstallEngineServices(Runtime& runtime, const EngineOptions& options) {
   runtime.AddService<AudioService>(options.openSoundDevice);
   runtime.AddService<PrefsStore>(runtime.DataDir());
   runtime.AddService<DeviceService>(options.offline);
+  // The local-notifications stand-in, reading its list beside the stored settings.
+  runtime.AddService<NotificationService>(runtime);
   PhysicsWorld& physics = PhysicsWorld::Of(runtime);
 
   Runtime* rt = &runtime;

@@ -13,7 +13,8 @@ struct EngineOptions {
 };
 
 // Adds input, interface, rendering, audio, stored settings (read from runtime.DataDir()),
-// device services and physics to `runtime`, in that order, and connects input to the
+// device services, the local-notifications stand-in (its list beside the stored settings)
+// and physics to `runtime`, in that order, and connects input to the
 // camera for pointer delivery. Call once, after SetDataDir.
 void InstallEngineServices(Runtime& runtime, const EngineOptions& options);
 

@@ -10,6 +10,7 @@
 #include "ads/handle_analytics.h"
 #include "core/audio_manager.h"
 #include "core/root_manager.h"
+#include "notifications/notification_controller.h"
 #include "platform/scene/object.h"
 #include "platform/scene/runtime.h"
 #include "platform/ui/button.h"
@@ -239,6 +240,8 @@ void BuildSplashScene(platform::Runtime& rt) {
   MakeScreenCamera(rt, look.clear);
   BuildSplashCanvas(rt, appOpen);
   rt.CreateObject("PicturePreloader")->Add<PicturePreloader>();
+  // Not kept across scene loads: it plans once per start of the game.
+  CreateNotificationController(rt);
 }
 
 void BuildHomeScene(platform::Runtime& rt) {

@@ -1,15 +1,11 @@
 #include "platform/prefs/prefs_store.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstring>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
 #include "platform/log.h"
+#include "platform/prefs/atomic_file.h"
 #include "platform/scene/runtime.h"
 
 namespace platform {
@@ -17,39 +13,6 @@ namespace platform {
 namespace {
 
 constexpr const char* kFileName = "prefs.json";
-
-// Writes all of `data` to a new file and flushes it to the disk.
-bool WriteAndFlush(const std::filesystem::path& path, const std::string& data, std::string& error) {
-  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (fd < 0) {
-    error = std::strerror(errno);
-    return false;
-  }
-  std::size_t written = 0;
-  while (written < data.size()) {
-    const ssize_t n = ::write(fd, data.data() + written, data.size() - written);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      error = std::strerror(errno);
-      ::close(fd);
-      return false;
-    }
-    written += static_cast<std::size_t>(n);
-  }
-  if (::fsync(fd) != 0) {
-    error = std::strerror(errno);
-    ::close(fd);
-    return false;
-  }
-  return ::close(fd) == 0;
-}
-
-void FlushFolder(const std::filesystem::path& dir) {
-  const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return;
-  ::fsync(fd);
-  ::close(fd);
-}
 
 }  // namespace
 
@@ -139,27 +102,14 @@ bool PrefsStore::Save() {
   // Bytes that are not UTF-8 (in a key or a text) are written as U+FFFD rather than failing.
   const std::string data = doc.dump(1, '\t', false, nlohmann::json::error_handler_t::replace) + "\n";
 
-  std::filesystem::path temp = file_;
-  temp += ".tmp";
   std::string error;
-  std::error_code ec;
-  bool ok = WriteAndFlush(temp, data, error);
-  if (ok) {
-    std::filesystem::rename(temp, file_, ec);
-    if (ec) {
-      ok = false;
-      error = ec.message();
-      std::filesystem::remove(temp, ec);
-    }
-  }
-  if (!ok) {
+  if (!WriteFileAtomically(file_, data, error)) {
     if (!saveFailureLogged_) {
       Log().warn("stored settings: cannot save {} ({}); values are kept in memory only", file_.string(), error);
       saveFailureLogged_ = true;
     }
     return false;
   }
-  FlushFolder(file_.parent_path());
   return true;
 }
 
