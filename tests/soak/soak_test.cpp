@@ -11,11 +11,12 @@
 //
 // ctest runs 20 seeds (5 under the sanitizers); LIMBCLASH_SOAK_SEEDS=N runs N seeds and
 // LIMBCLASH_SOAK_FIRST_SEED=S starts at seed S. A failing seed writes its play as a
-// recording (soak-seed-S.json in LIMBCLASH_SOAK_RECORDINGS, else the temporary folder):
-// copied into tests/replay it replays there. The totals come last: soak-battles (battles
+// recording, soak-seed-S.json, in the temporary folder; with LIMBCLASH_SOAK_RECORDINGS=DIR
+// every seed writes one there. Copied into tests/replay, a recording replays there. The totals come last: soak-battles (battles
 // started), soak-wins (win panels shown) and soak-items (item placements).
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <random>
@@ -73,6 +74,7 @@ struct Totals {
   int battles = 0;  // Battle presses that started a battle
   int wins = 0;     // win panels shown
   int items = 0;    // taps that placed something other than a fighter
+  int itemKinds = 0;  // items whose templates are registered, so the soak presses them
 };
 Totals& RunTotals() {
   static Totals totals;
@@ -86,6 +88,7 @@ class PrintTotals : public ::testing::EmptyTestEventListener {
     std::printf("soak-battles: %d\n", RunTotals().battles);
     std::printf("soak-wins: %d\n", RunTotals().wins);
     std::printf("soak-items: %d\n", RunTotals().items);
+    std::printf("soak-item-kinds: %d\n", RunTotals().itemKinds);
     std::fflush(stdout);
   }
 };
@@ -106,15 +109,17 @@ class SoakTest : public testing_support::RuntimeTest, public ::testing::WithPara
         items_.push_back(&row);
       }
     }
+    RunTotals().itemKinds = static_cast<int>(items_.size());
   }
 
   ~SoakTest() override {
-    if (!HasFailure() || !play_) return;
     const char* dir = std::getenv("LIMBCLASH_SOAK_RECORDINGS");
-    const std::filesystem::path folder = dir && *dir ? std::filesystem::path(dir) : std::filesystem::temp_directory_path();
+    const bool chosen = dir && *dir;
+    if (!play_ || (!HasFailure() && !chosen)) return;
+    const std::filesystem::path folder = chosen ? std::filesystem::path(dir) : std::filesystem::temp_directory_path();
     testing_support::Recording recording = play_->Recorded();
     recording.name = "soak seed " + std::to_string(GetParam());
-    recording.seconds = static_cast<float>(play_->Frame()) * kFrame + 1.0f;
+    recording.seconds = std::ceil(static_cast<float>(play_->Frame()) * kFrame) + 1.0f;
     const std::filesystem::path file = folder / ("soak-seed-" + std::to_string(GetParam()) + ".json");
     if (recording.Save(file)) std::printf("soak: seed %d's play is recorded in %s\n", GetParam(), file.string().c_str());
   }

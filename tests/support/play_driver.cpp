@@ -54,6 +54,7 @@ void PlayDriver::Step(int frames) {
     }
     runtime_.Frame(kFrame);
     ++frame_;
+    if (onFrame_) onFrame_(frame_);
   }
 }
 

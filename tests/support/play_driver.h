@@ -4,6 +4,7 @@
 // scripted play (the soak's included) can be replayed; and it plays a Recording back.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "platform/math.h"
@@ -38,6 +39,9 @@ class PlayDriver {
   // the next frame).
   void Apply(const RecordedInput& input);
 
+  // Called after every frame the driver runs, with the frame's number.
+  void OnFrame(std::function<void(int frame)> watch) { onFrame_ = std::move(watch); }
+
   [[nodiscard]] const Recording& Recorded() const { return recorded_; }
   [[nodiscard]] platform::Runtime& Runtime() { return runtime_; }
 
@@ -49,6 +53,7 @@ class PlayDriver {
   int frame_ = 0;
   bool releasePending_ = false;  // a click's release, put in before frame releaseFrame_
   int releaseFrame_ = 0;
+  std::function<void(int)> onFrame_;
   platform::Vec2 releaseAt_{};
 };
 

@@ -83,6 +83,16 @@ std::uint64_t HashPoses(const std::vector<BodyPose>& poses) {
   return hash;
 }
 
+void TakeSecondHash(const platform::Runtime& runtime, int frame, std::vector<SecondHash>& seconds) {
+  constexpr int kFramesPerSecond = 60;
+  if (frame % kFramesPerSecond != 0) return;
+  SecondHash second;
+  second.second = frame / kFramesPerSecond;
+  second.bodies = BodyPoses(runtime);
+  second.hash = HashPoses(second.bodies);
+  seconds.push_back(std::move(second));
+}
+
 ReplayRun Replay(const Recording& recording, float maxSeconds) {
   constexpr int kFramesPerSecond = 60;
   const TempDir dataDir;
@@ -95,18 +105,12 @@ ReplayRun Replay(const Recording& recording, float maxSeconds) {
   const int lastFrame = static_cast<int>(std::lround(std::min(maxSeconds, recording.seconds) * kFramesPerSecond));
   const int inputEnd = recording.InputEnd();
   std::size_t next = 0;
+  driver.OnFrame([&](int) { TakeSecondHash(runtime, driver.Frame(), run.seconds); });
   while (driver.Frame() < lastFrame) {
     while (next < recording.input.size() && recording.input[next].frame <= driver.Frame()) {
       driver.Apply(recording.input[next++]);
     }
     driver.Step();
-    if (driver.Frame() % kFramesPerSecond == 0) {
-      SecondHash second;
-      second.second = driver.Frame() / kFramesPerSecond;
-      second.bodies = BodyPoses(runtime);
-      second.hash = HashPoses(second.bodies);
-      run.seconds.push_back(std::move(second));
-    }
     if (driver.Frame() >= inputEnd && WinShown()) {
       run.won = true;
       break;

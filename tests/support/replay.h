@@ -39,6 +39,9 @@ struct ReplayRun {
 [[nodiscard]] std::vector<BodyPose> BodyPoses(const platform::Runtime& runtime);
 [[nodiscard]] std::uint64_t HashPoses(const std::vector<BodyPose>& poses);
 
+// Adds the hash of `runtime`'s bodies to `seconds` when `frame` ends a whole second.
+void TakeSecondHash(const platform::Runtime& runtime, int frame, std::vector<SecondHash>& seconds);
+
 // Plays `recording` to its win panel, or `maxSeconds` (at most the recording's own length).
 [[nodiscard]] ReplayRun Replay(const Recording& recording, float maxSeconds);
 
