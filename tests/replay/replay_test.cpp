@@ -34,12 +34,20 @@ std::vector<std::string> RecordingFiles() {
   return files;
 }
 
-// Holds blocks of many sizes for as long as it lives, so that what is made meanwhile lands
-// at other addresses than it would have.
+// Leaves the heap holed for as long as it lives: blocks of many sizes are made, then every
+// other one freed again, front to back, while the rest are held. What is made meanwhile lands
+// in those holes, in an order of addresses unlike the first time's (the allocator hands the
+// last-freed block out first), and never where it was before.
 class HeapShift {
  public:
   HeapShift() {
-    for (std::size_t n = 0; n < 6000; ++n) held_.push_back(std::make_unique<char[]>(8 + (n * 37) % 2048));
+    constexpr std::size_t kBlocks = 40000;
+    std::vector<std::unique_ptr<char[]>> made;
+    for (std::size_t n = 0; n < kBlocks; ++n) made.push_back(std::make_unique<char[]>(16 + (n * 48) % 1024));
+    for (std::size_t n = 0; n < kBlocks; ++n) {
+      if (n % 2 == 0) held_.push_back(std::move(made[n]));
+      made[n].reset();
+    }
   }
 
  private:
@@ -58,6 +66,14 @@ TEST_P(ReplayTest, ReplaysToTheSameHashesWhereverTheHeapPutsThings) {
   const testing_support::ReplayRun second = testing_support::Replay(*recording, kMaxSeconds);
   ASSERT_FALSE(first.seconds.empty()) << "the recording played no whole second";
   EXPECT_EQ(testing_support::FirstDifference(first, second), "");
+  // The shift worked: no body of the first second lay where its namesake had.
+  if (!second.seconds.empty()) {
+    const auto& was = first.seconds.front().addresses;
+    const auto& now = second.seconds.front().addresses;
+    int same = 0;
+    for (std::size_t n = 0; n < std::min(was.size(), now.size()); ++n) same += was[n] == now[n] ? 1 : 0;
+    EXPECT_EQ(same, 0) << "bodies at the addresses they had in the first replay";
+  }
   // What the play came to, for whoever reads the log.
   std::printf("%s: %d frames%s, %zu bodies at the end\n", GetParam().c_str(), first.frames,
               first.won ? " to a win" : "", first.seconds.back().bodies.size());

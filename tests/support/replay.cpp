@@ -90,6 +90,7 @@ void TakeSecondHash(const platform::Runtime& runtime, int frame, std::vector<Sec
   second.second = frame / kFramesPerSecond;
   second.bodies = BodyPoses(runtime);
   second.hash = HashPoses(second.bodies);
+  for (const platform::RigidBody* body : runtime.FindAll<platform::RigidBody>()) second.addresses.push_back(body);
   seconds.push_back(std::move(second));
 }
 

@@ -27,6 +27,7 @@ struct SecondHash {
   int second = 0;
   std::uint64_t hash = 0;
   std::vector<BodyPose> bodies;  // what the hash was taken over, to name a difference
+  std::vector<const void*> addresses;  // where each body lay in memory (never hashed)
 };
 
 struct ReplayRun {
