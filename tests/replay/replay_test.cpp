@@ -20,7 +20,7 @@ namespace {
 using testing_support::Recording;
 
 #ifdef LIMBCLASH_SANITIZED
-constexpr float kMaxSeconds = 20.0f;  // the sanitizers run the game about ten times slower
+constexpr float kMaxSeconds = 30.0f;  // the sanitizers run the game several times slower
 #else
 constexpr float kMaxSeconds = 60.0f;
 #endif
