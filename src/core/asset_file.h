@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include <nlohmann/json.hpp>
@@ -18,5 +19,12 @@ using platform::AssetPath;
 // The parsed JSON of `file`, or nothing (logged) when it is missing or not valid JSON.
 // `what` names the catalogue in the log line ("text catalogue").
 [[nodiscard]] std::optional<nlohmann::json> ReadJsonFile(const std::filesystem::path& file, std::string_view what);
+
+// The two steps of ReadJsonFile: the file's bytes, or nothing (logged) when it cannot be
+// opened; then the parsed JSON of `text`, or nothing (logged, naming `source`) when the text
+// is not valid JSON.
+[[nodiscard]] std::optional<std::string> ReadAssetText(const std::filesystem::path& file, std::string_view what);
+[[nodiscard]] std::optional<nlohmann::json> ParseJsonText(std::string_view text, std::string_view source,
+                                                          std::string_view what);
 
 }  // namespace game

@@ -65,11 +65,16 @@ std::span<const TextManager::ItemField> TextManager::Items() {
 }
 
 DataText DataText::Load(const std::filesystem::path& file) {
+  const auto text = ReadAssetText(file, kWhat);
+  return text ? Parse(*text, file.string()) : DataText{};
+}
+
+DataText DataText::Parse(std::string_view text, std::string_view source) {
   DataText asset;
-  const auto root = ReadJsonFile(file, kWhat);
+  const auto root = ParseJsonText(text, source, kWhat);
   if (!root) return asset;
   if (!root->is_object()) {
-    platform::Log().error("{} damaged: {} is not a JSON object; using an empty catalogue", kWhat, file.string());
+    platform::Log().error("{} damaged: {} is not a JSON object; using an empty catalogue", kWhat, source);
     return asset;
   }
 
@@ -86,7 +91,7 @@ DataText DataText::Load(const std::filesystem::path& file) {
     known.emplace(item.coinName);
   }
   if (!missing.empty()) {
-    platform::Log().warn("{}: {} lacks {} entries ({}); they stay empty", kWhat, file.string(), missing.size(),
+    platform::Log().warn("{}: {} lacks {} entries ({}); they stay empty", kWhat, source, missing.size(),
                          Sample(missing));
   }
 
@@ -96,7 +101,7 @@ DataText DataText::Load(const std::filesystem::path& file) {
     if (!known.contains(key)) unknown.push_back(key);
   }
   if (!unknown.empty()) {
-    platform::Log().warn("{}: {} has {} entries that name no field ({}); ignored", kWhat, file.string(),
+    platform::Log().warn("{}: {} has {} entries that name no field ({}); ignored", kWhat, source,
                          unknown.size(), Sample(unknown));
   }
   return asset;

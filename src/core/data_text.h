@@ -91,6 +91,8 @@ struct DataText {
   // file logs one line and gives an empty record; a missing, mistyped or negative entry logs
   // and keeps its empty text or price 0.
   [[nodiscard]] static DataText Load(const std::filesystem::path& file);
+  // The same from the file's text; `source` names it in the log lines.
+  [[nodiscard]] static DataText Parse(std::string_view text, std::string_view source);
   // The game's own catalogue, assets/data/text.json.
   [[nodiscard]] static DataText Load();
 };

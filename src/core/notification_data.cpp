@@ -10,8 +10,13 @@ namespace {
 
 constexpr std::string_view kWhat = "notification catalogue";
 
+// By the number's own kind: a comparison of an unsigned one past 2^63 against an int would
+// read it as negative and let 18446744073709551615 pass as -1.
 bool IsInt32(const nlohmann::json& value) {
-  return value.is_number_integer() && value >= INT32_MIN && value <= INT32_MAX;
+  if (value.is_number_unsigned()) return value.get<std::uint64_t>() <= static_cast<std::uint64_t>(INT32_MAX);
+  if (!value.is_number_integer()) return false;
+  const auto n = value.get<std::int64_t>();
+  return n >= INT32_MIN && n <= INT32_MAX;
 }
 
 // A list of texts, or nothing when the entry is not an array of strings.
@@ -70,13 +75,18 @@ std::optional<NotificationDay> ReadDay(const nlohmann::json& entry, std::size_t 
 }  // namespace
 
 NotificationData NotificationData::Load(const std::filesystem::path& file) {
+  const auto text = ReadAssetText(file, kWhat);
+  return text ? Parse(*text, file.string()) : NotificationData{};
+}
+
+NotificationData NotificationData::Parse(std::string_view text, std::string_view source) {
   NotificationData asset;
-  const auto root = ReadJsonFile(file, kWhat);
+  const auto root = ParseJsonText(text, source, kWhat);
   if (!root) return asset;
   const auto days = root->is_object() ? root->find("list_NotificationDays") : root->end();
   if (!root->is_object() || days == root->end() || !days->is_array()) {
     platform::Log().error("{} damaged: {} has no list_NotificationDays list; no notifications planned", kWhat,
-                          file.string());
+                          source);
     return asset;
   }
   for (std::size_t i = 0; i < days->size(); ++i) {

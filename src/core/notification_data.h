@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace game {
@@ -32,6 +33,8 @@ struct NotificationData {
   // skipped with a log line; a time with more messages than titles keeps only the messages
   // that have a title.
   [[nodiscard]] static NotificationData Load(const std::filesystem::path& file);
+  // The same from the file's text; `source` names it in the log lines.
+  [[nodiscard]] static NotificationData Parse(std::string_view text, std::string_view source);
   // The game's own catalogue, assets/data/notifications.json.
   [[nodiscard]] static NotificationData Load();
 };

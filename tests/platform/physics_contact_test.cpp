@@ -1,3 +1,4 @@
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -185,6 +186,7 @@ class HearingOrder : public Component {
 // allocator put them. Objects made and destroyed in between free memory, so the later box
 // often lands below the earlier one in memory; the order must not follow the addresses.
 TEST_F(PhysicsTest, TheColliderMadeFirstHearsTheContactFirstWhateverItsAddress) {
+  bool laterBelow = false, laterAbove = false;  // where the later collider lay in memory
   for (int round = 0; round < 6; ++round) {
     std::vector<std::string> heard;
     std::vector<Object*> fillers;
@@ -196,6 +198,8 @@ TEST_F(PhysicsTest, TheColliderMadeFirstHearsTheContactFirstWhateverItsAddress) 
     Object* second = MakeBox({0.0f, 1.6f}, {1, 1}, "second");
     first->Add<HearingOrder>("first", heard);
     second->Add<HearingOrder>("second", heard);
+    const bool below = std::less<const void*>()(second->Get<BoxCollider>(), first->Get<BoxCollider>());
+    (below ? laterBelow : laterAbove) = true;
     StepSeconds(0.5f);
     ASSERT_GE(heard.size(), 2u) << "round " << round;
     EXPECT_EQ(heard[0], "first") << "round " << round;
@@ -204,4 +208,8 @@ TEST_F(PhysicsTest, TheColliderMadeFirstHearsTheContactFirstWhateverItsAddress) 
     rt().Destroy(second);
     Step(1);
   }
+#ifndef LIMBCLASH_SANITIZED  // the sanitizers' allocator holds freed memory back
+  // Both layouts were met, so the order cannot have come from the addresses.
+  EXPECT_TRUE(laterBelow && laterAbove) << "below " << laterBelow << ", above " << laterAbove;
+#endif
 }

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <limits>
 
 #include "platform/prefs/prefs_store.h"
 #include "platform/scene/runtime.h"
@@ -53,6 +54,60 @@ TEST_F(PrefsTest, DamagedFileIsMovedAsideAndDefaultsUsed) {
     EXPECT_TRUE(store.Save());
     fs::remove(Dir() / "prefs.json.bad");
   }
+}
+
+// Numbers that do not fit the kind they are stored as count as damaged, as a text under
+// "ints" does: the file goes aside whole and every read gives its default.
+TEST_F(PrefsTest, NumbersOutsideTheirKindAreDamaged) {
+  const char* damaged[] = {
+      R"({"ints": {"coins": 1e300}})",       R"({"ints": {"coins": 3000000000}})",
+      R"({"ints": {"coins": -2147483649}})", R"({"ints": {"coins": true}})",
+      R"({"ints": {"coins": 2.5}})",         R"({"ints": {"coins": null}})",
+      R"({"floats": {"volume": 1e300}})",    R"({"floats": {"volume": 1e999}})",
+      R"({"floats": {"volume": false}})",    R"({"floats": {"volume": "0.5"}})",
+      R"({"ints": 5})",                      R"({"strings": ["a"]})",
+  };
+  for (const char* text : damaged) {
+    Write(Dir() / "prefs.json", text);
+    PrefsStore store(Dir());
+    EXPECT_FALSE(store.HasKey("coins") || store.HasKey("volume")) << text;
+    EXPECT_TRUE(fs::exists(Dir() / "prefs.json.bad")) << text;
+    fs::remove(Dir() / "prefs.json.bad");
+  }
+}
+
+TEST_F(PrefsTest, WholeNumbersWithinRangeRead) {
+  Write(Dir() / "prefs.json", R"({"ints": {"low": -2147483648, "high": 2147483647, "written": 40.0, "big": 3e3},
+                                  "floats": {"whole": 3, "small": -0.25, "largest": 3.4028234663852886e38}})");
+  PrefsStore store(Dir());
+  EXPECT_EQ(store.GetInt("low"), std::numeric_limits<int>::min());
+  EXPECT_EQ(store.GetInt("high"), std::numeric_limits<int>::max());
+  EXPECT_EQ(store.GetInt("written"), 40);
+  EXPECT_EQ(store.GetInt("big"), 3000);
+  EXPECT_EQ(store.GetFloat("whole"), 3.0f);
+  EXPECT_EQ(store.GetFloat("small"), -0.25f);
+  EXPECT_EQ(store.GetFloat("largest"), std::numeric_limits<float>::max());
+  EXPECT_FALSE(fs::exists(Dir() / "prefs.json.bad"));
+}
+
+// JSON has no NaN or infinity: such a float is left out of the file, and the other values
+// load back rather than the whole file going aside.
+TEST_F(PrefsTest, NonFiniteFloatIsNotSavedAndTheRestLoads) {
+  {
+    PrefsStore store(Dir());
+    store.SetFloat("nan", std::numeric_limits<float>::quiet_NaN());
+    store.SetFloat("inf", -std::numeric_limits<float>::infinity());
+    store.SetFloat("volume", 0.5f);
+    store.SetInt("coins", 12);
+    ASSERT_TRUE(store.Save());
+    ASSERT_TRUE(store.Save());  // logged once
+  }
+  PrefsStore again(Dir());
+  EXPECT_FALSE(fs::exists(Dir() / "prefs.json.bad"));
+  EXPECT_FALSE(again.HasKey("nan"));
+  EXPECT_FALSE(again.HasKey("inf"));
+  EXPECT_EQ(again.GetFloat("volume"), 0.5f);
+  EXPECT_EQ(again.GetInt("coins"), 12);
 }
 
 TEST_F(PrefsTest, StrayTemporaryFileLeavesOldValuesIntact) {

@@ -1,34 +1,39 @@
 // Soak: seeded random play of the gameplay scene, headless, the way a restless player plays
-// it. Each seed loads the scene on one of the six maps and plays a few rounds: fighter
-// buttons and taps on both arena halves until each side has its 2 to 8 random fighters
-// (taps of random length, some too long to count, some with nothing selected), then
-// Battle, more taps while it runs, sometimes Reset in the middle, the battle capped at 90
-// simulated seconds. Nothing may crash, and whenever things have settled (4 s after the
-// last death, a frame after a Reset) each side's count equals the live units of its roster.
+// it. Each seed loads the scene on one of the six maps, with the premium items' videos
+// watched, and plays a few rounds: fighter buttons, the buttons of every item whose
+// templates are registered (its tab first, its page scrolled to show it), and taps on both
+// arena halves until each side has its 2 to 8 random units (taps of random length, some too
+// long to count, some with nothing selected), then Battle, more item buttons and taps while
+// it runs, sometimes Reset in the middle, the battle capped at 90 simulated seconds. Nothing
+// may crash, and whenever things have settled (4 s after the last death, a frame after a
+// Reset) each side's count equals its live units: every unit kind placed, each counted for
+// the side it fights for now (a converted fighter stays on its old roster).
 //
 // ctest runs 20 seeds (5 under the sanitizers); LIMBCLASH_SOAK_SEEDS=N runs N seeds and
-// LIMBCLASH_SOAK_FIRST_SEED=S starts at seed S. The totals come last:
-// soak-battles (battles started) and soak-wins (win panels shown).
+// LIMBCLASH_SOAK_FIRST_SEED=S starts at seed S. A failing seed writes its play as a
+// recording, soak-seed-S.json, in the temporary folder; with LIMBCLASH_SOAK_RECORDINGS=DIR
+// every seed writes one there. Copied into tests/replay, a recording replays there. The totals come last: soak-battles (battles
+// started), soak-wins (win panels shown) and soak-items (item placements).
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <random>
 #include <string>
 #include <vector>
 
-#include "core/game_data.h"
+#include <filesystem>
+#include <memory>
+
 #include "app/game_setup.h"
-#include "core/root_manager.h"
 #include "fighter/character_controller.h"
-#include "platform/input/input.h"
-#include "platform/random.h"
-#include "platform/render/camera.h"
 #include "platform/scene/runtime.h"
-#include "platform/ui/rect_transform.h"
+#include "sandbox/catalogue_pages.h"
 #include "sandbox/game_controller.h"
 #include "sandbox/game_manager.h"
-#include "sandbox/gameplay_scene.h"
+#include "sandbox/item_table.h"
+#include "support/play_driver.h"
 #include "support/runtime_fixture.h"
 
 namespace {
@@ -43,17 +48,20 @@ constexpr int kDefaultSeeds = 20;
 constexpr int kRounds = 2;                  // placement, battle, end: twice per seed
 constexpr int kMinPerSide = 2;              // fighters a side, inclusive
 constexpr int kMaxPerSide = 8;
-constexpr int kMaxPlacementActions = 160;   // a round's button presses and taps, at most
+constexpr int kMaxPlacementActions = 200;   // a round's button presses and taps, at most
 constexpr float kBattleCapSeconds = 90.0f;  // a battle is cut (Reset) here
 constexpr float kSettleSeconds = 4.0f;      // a dead fighter is removed this long after its death
 constexpr float kMaxSettleSeconds = 20.0f;  // at the cap, a battle that keeps killing is not waited on longer
 constexpr float kResetOdds = 0.2f;          // chance a battle is reset part way
-constexpr float kTapDuringBattleOdds = 0.004f;  // per frame, a tap for either side while the battle runs
+constexpr float kTapDuringBattleOdds = 0.004f;   // per frame, a tap for either side while the battle runs
+constexpr float kItemDuringBattleOdds = 0.002f;  // per frame, an item button pressed while the battle runs
 // Where taps land (world units): each half's width inside the view, from the floor up.
 constexpr float kTapNearMiddle = 1.0f, kTapFarOut = 30.0f;
 constexpr float kTapLow = 0.5f, kTapHigh = 14.0f;
 
 const char* const kFighterButtons[] = {"Ragdoll_Xam", "Android_Xam", "Bambo_Xam", "Bone_Xam"};
+// The tab of each panel page, by page index.
+const char* const kPageTabs[] = {"TabFighters", "TabMelee", "TabRanged", "TabEquipment", "TabMachines", "TabCreatures"};
 
 int EnvInt(const char* name, int fallback) {
   const char* text = std::getenv(name);
@@ -65,6 +73,8 @@ int EnvInt(const char* name, int fallback) {
 struct Totals {
   int battles = 0;  // Battle presses that started a battle
   int wins = 0;     // win panels shown
+  int items = 0;    // taps that placed something other than a fighter
+  int itemKinds = 0;  // items whose templates are registered, so the soak presses them
 };
 Totals& RunTotals() {
   static Totals totals;
@@ -77,6 +87,8 @@ class PrintTotals : public ::testing::EmptyTestEventListener {
   void OnTestProgramEnd(const ::testing::UnitTest&) override {
     std::printf("soak-battles: %d\n", RunTotals().battles);
     std::printf("soak-wins: %d\n", RunTotals().wins);
+    std::printf("soak-items: %d\n", RunTotals().items);
+    std::printf("soak-item-kinds: %d\n", RunTotals().itemKinds);
     std::fflush(stdout);
   }
 };
@@ -90,15 +102,35 @@ class SoakTest : public testing_support::RuntimeTest, public ::testing::WithPara
   SoakTest() : script_(static_cast<std::uint64_t>(GetParam())) {
     InstallEngine();
     game::RegisterGame(rt());
+    // Every item whose templates are registered, so each new item joins by itself.
+    for (const game::ItemRow& row : game::ItemRows()) {
+      if (row.page == game::ItemPage::Fighters) continue;
+      if (rt().HasTemplate(std::string(row.leftName)) && rt().HasTemplate(std::string(row.rightName))) {
+        items_.push_back(&row);
+      }
+    }
+    RunTotals().itemKinds = static_cast<int>(items_.size());
+  }
+
+  ~SoakTest() override {
+    const char* dir = std::getenv("LIMBCLASH_SOAK_RECORDINGS");
+    const bool chosen = dir && *dir;
+    if (!play_ || (!HasFailure() && !chosen)) return;
+    const std::filesystem::path folder = chosen ? std::filesystem::path(dir) : std::filesystem::temp_directory_path();
+    testing_support::Recording recording = play_->Recorded();
+    recording.name = "soak seed " + std::to_string(GetParam());
+    recording.seconds = std::ceil(static_cast<float>(play_->Frame()) * kFrame) + 1.0f;
+    const std::filesystem::path file = folder / ("soak-seed-" + std::to_string(GetParam()) + ".json");
+    if (recording.Save(file)) std::printf("soak: seed %d's play is recorded in %s\n", GetParam(), file.string().c_str());
   }
 
   void LoadGameplay(int mapIndex) {
-    platform::Random::Seed(static_cast<std::uint64_t>(GetParam()));
-    game::CreateRootManager(rt())->Get<game::RootManager>()->isCampaigns = false;
-    game::GameData::SetMapIndex(mapIndex);
-    game::GameData::SetTutorial(1);  // a returning player: every button free from the start
-    rt().LoadSceneNow(game::kGameplayScene);
-    Step();
+    testing_support::Recording start;
+    start.seed = static_cast<std::uint64_t>(GetParam());
+    start.map = mapIndex;
+    start.tutorial = 1;  // a returning player: every button free from the start
+    start.rewardsWatched = true;
+    play_ = std::make_unique<testing_support::PlayDriver>(rt(), start);
     manager = game::GameManager::Instance();
     controller = game::GameController::Instance();
   }
@@ -110,40 +142,45 @@ class SoakTest : public testing_support::RuntimeTest, public ::testing::WithPara
   float PickFloat(float lo, float hi) { return std::uniform_real_distribution<float>(lo, hi)(script_); }
   bool Chance(float odds) { return PickFloat(0.0f, 1.0f) < odds; }
 
-  // ---- Input as a player gives it.
-  platform::Input& input() { return *rt().GetService<platform::Input>(); }
-  platform::Vec2 ScreenOf(platform::Vec2 world) {
-    const platform::Vec3 screen = platform::Camera::Main(rt())->WorldToScreen({world.x, world.y, 0});
-    return {screen.x, screen.y};
-  }
-  static platform::Vec2 ScreenOf(const platform::Object& element) {
-    platform::Vec2 corners[4];
-    element.Get<platform::RectTransform>()->ScreenCorners(corners);
-    return (corners[0] + corners[2]) * 0.5f;
-  }
-  // A press held for `frames` frames, then released where it was pressed.
-  void Press(platform::Vec2 screen, int frames) {
-    input().PressMouse(0, screen);
-    Step(1);
-    Step(std::max(0, frames - 1));
-    input().ReleaseMouse(0, screen);
-    Step(1);
-  }
-  void Click(const std::string& button) {
-    if (platform::Object* found = rt().FindByName(button); found && found->ActiveInHierarchy()) Press(ScreenOf(*found), 1);
+  // ---- Input as a player gives it, every frame through the driver (so it is recorded).
+  void Frames(int frames) { play_->Step(frames); }
+  void Click(const std::string& button) { play_->Click(button); }
+  // A random registered item's button, its tab pressed first.
+  void ClickItem() {
+    if (items_.empty()) return;
+    const game::ItemRow& row = *items_[static_cast<std::size_t>(Pick(0, static_cast<int>(items_.size()) - 1))];
+    Click(kPageTabs[game::PanelPageOf(row.page)]);
+    Click(std::string(row.handler));
   }
   // A tap on one half at a random point; mostly quick, now and then held too long to count.
-  void TapHalf(bool left) {
+  void TapHalf(bool left, Totals& totals) {
     const float x = PickFloat(kTapNearMiddle, kTapFarOut) * (left ? -1.0f : 1.0f);
     const platform::Vec2 at{x, PickFloat(kTapLow, kTapHigh)};
     const int frames = Chance(0.1f) ? Pick(30, 40) : Pick(1, 20);  // 0.5 to 0.67 s, or up to 0.33 s
-    Press(ScreenOf(at), frames);
+    const game::ItemRow* selected = game::SelectedRow(*manager);
+    const game::Side side = left ? game::Side::Left : game::Side::Right;
+    const std::size_t before = controller->Roster(side).size();
+    play_->Press(at);
+    Frames(frames);
+    play_->Release(at);
+    Frames(1);
+    const auto& roster = controller->Roster(side);
+    if (!selected || roster.size() <= before) return;
+    if (game::IsUnit(selected->placement)) units_.push_back({roster.back(), left});
+    if (selected->placement != game::Placement::Fighter) ++totals.items;
   }
 
   // ---- What the check compares.
-  static int LiveUnits(const std::vector<platform::Ref<platform::Object>>& roster) {
+  // Live units fighting for a side now: a fighter by its own side, any other unit by the
+  // side it was placed for.
+  int UnitsFightingFor(bool left) const {
     int live = 0;
-    for (const auto& entry : roster) live += (entry && entry->Get<game::CharacterController>()) ? 1 : 0;
+    for (const PlacedUnit& unit : units_) {
+      if (!unit.object) continue;
+      bool fightsLeft = unit.placedLeft;
+      if (const auto* fighter = unit.object->Get<game::CharacterController>()) fightsLeft = fighter->isPlayer_Left;
+      live += fightsLeft == left ? 1 : 0;
+    }
     return live;
   }
   bool AnyoneDying() {
@@ -153,15 +190,15 @@ class SoakTest : public testing_support::RuntimeTest, public ::testing::WithPara
     return false;
   }
   bool WinShown() const { return controller->panelGreenWin->ActiveSelf() || controller->panelRedWin->ActiveSelf(); }
-  void ExpectCountsMatchRosters(const char* when) {
-    EXPECT_EQ(controller->value_Left, LiveUnits(controller->listObject_Left)) << when;
-    EXPECT_EQ(controller->value_Right, LiveUnits(controller->listObject_Right)) << when;
+  void ExpectCountsMatchUnits(const char* when) {
+    EXPECT_EQ(controller->value_Left, UnitsFightingFor(true)) << when;
+    EXPECT_EQ(controller->value_Right, UnitsFightingFor(false)) << when;
   }
   // Runs frames until nobody has died within the last 4 s; false if deaths keep coming.
   bool Settle() {
     float quiet = 0.0f;
     for (float waited = 0.0f; waited < kMaxSettleSeconds; waited += kFrame) {
-      Step(1);
+      Frames(1);
       quiet = AnyoneDying() ? 0.0f : quiet + kFrame;
       if (quiet >= kSettleSeconds) return true;
     }
@@ -172,11 +209,11 @@ class SoakTest : public testing_support::RuntimeTest, public ::testing::WithPara
     EXPECT_FALSE(manager->isBattle) << when;
     EXPECT_EQ(controller->value_Left, 0) << when;
     EXPECT_EQ(controller->value_Right, 0) << when;
-    ExpectCountsMatchRosters(when);
+    ExpectCountsMatchUnits(when);
   }
 
   // ---- One round: placement, battle, its end.
-  void PlaceFighters() {
+  void PlaceUnits(Totals& totals) {
     const int wantLeft = Pick(kMinPerSide, kMaxPerSide);
     const int wantRight = Pick(kMinPerSide, kMaxPerSide);
     bool resetOnce = Chance(0.15f);  // now and then the player starts over while placing
@@ -185,10 +222,13 @@ class SoakTest : public testing_support::RuntimeTest, public ::testing::WithPara
       const bool rightShort = controller->value_Right < wantRight;
       if (!leftShort && !rightShort) break;
       const int roll = Pick(0, 99);
-      if (roll < 25) {
+      if (roll < 20) {
+        Click(kPageTabs[0]);
         Click(kFighterButtons[Pick(0, 3)]);  // selects, switches or deselects
+      } else if (roll < 35) {
+        ClickItem();
       } else if (roll < 98) {
-        TapHalf(leftShort && (!rightShort || Chance(0.5f)));
+        TapHalf(Chance(0.15f) ? Chance(0.5f) : leftShort && (!rightShort || Chance(0.5f)), totals);
       } else if (resetOnce) {
         resetOnce = false;
         ResetAndCheck("a frame after a Reset while placing");
@@ -197,9 +237,9 @@ class SoakTest : public testing_support::RuntimeTest, public ::testing::WithPara
   }
 
   void Battle(Totals& totals) {
-    Step(Pick(0, 60));
+    Frames(Pick(0, 60));
     Click("BtnBattle");
-    if (!manager->isBattle) return;  // a side without fighters: Battle does nothing
+    if (!manager->isBattle) return;  // a side without units: Battle does nothing
     ++totals.battles;
     const float resetAt = Chance(kResetOdds) ? PickFloat(0.5f, 30.0f) : kBattleCapSeconds + 1.0f;
     for (float elapsed = 0.0f; elapsed < kBattleCapSeconds; elapsed += kFrame) {
@@ -208,8 +248,9 @@ class SoakTest : public testing_support::RuntimeTest, public ::testing::WithPara
         ResetAndCheck("a frame after a Reset in battle");
         return;
       }
-      if (Chance(kTapDuringBattleOdds)) TapHalf(Chance(0.5f));
-      Step(1);
+      if (Chance(kItemDuringBattleOdds)) ClickItem();
+      if (Chance(kTapDuringBattleOdds)) TapHalf(Chance(0.5f), totals);
+      Frames(1);
     }
     if (WinShown()) {
       ++totals.wins;
@@ -219,7 +260,7 @@ class SoakTest : public testing_support::RuntimeTest, public ::testing::WithPara
       EXPECT_NE(green, controller->panelRedWin->ActiveSelf()) << "one win panel";
       EXPECT_EQ(green ? controller->value_Right : controller->value_Left, 0) << "the loser has no units";
     }
-    if (Settle()) ExpectCountsMatchRosters("4 s after the last death");
+    if (Settle()) ExpectCountsMatchUnits("4 s after the last death");
     ResetAndCheck("a frame after the Reset after the battle");
   }
 
@@ -227,7 +268,15 @@ class SoakTest : public testing_support::RuntimeTest, public ::testing::WithPara
   game::GameController* controller = nullptr;
 
  private:
+  struct PlacedUnit {
+    platform::Ref<platform::Object> object;
+    bool placedLeft = false;
+  };
+
   std::mt19937_64 script_;
+  std::unique_ptr<testing_support::PlayDriver> play_;
+  std::vector<const game::ItemRow*> items_;
+  std::vector<PlacedUnit> units_;
 };
 
 TEST_P(SoakTest, RandomBattlesKeepTheCountsTrue) {
@@ -237,12 +286,13 @@ TEST_P(SoakTest, RandomBattlesKeepTheCountsTrue) {
   Totals seed;
   for (int round = 0; round < kRounds; ++round) {
     SCOPED_TRACE("round " + std::to_string(round));
-    PlaceFighters();
+    PlaceUnits(seed);
     Battle(seed);
     if (HasFatalFailure()) return;
   }
   RunTotals().battles += seed.battles;
   RunTotals().wins += seed.wins;
+  RunTotals().items += seed.items;
 }
 
 const int kFirstSeed = EnvInt("LIMBCLASH_SOAK_FIRST_SEED", 1);

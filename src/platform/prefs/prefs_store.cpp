@@ -1,6 +1,9 @@
 #include "platform/prefs/prefs_store.h"
 
+#include <cmath>
+#include <cstdint>
 #include <fstream>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
@@ -14,7 +17,96 @@ namespace {
 
 constexpr const char* kFileName = "prefs.json";
 
+// A stored int: a whole number within the int range (1e300, 3000000000 and true are damaged).
+std::optional<int> ReadInt(const nlohmann::json& v) {
+  if (v.is_number_unsigned()) {
+    const auto n = v.get<std::uint64_t>();
+    if (n <= static_cast<std::uint64_t>(std::numeric_limits<int>::max())) return static_cast<int>(n);
+  } else if (v.is_number_integer()) {
+    const auto n = v.get<std::int64_t>();
+    if (n >= std::numeric_limits<int>::min() && n <= std::numeric_limits<int>::max()) return static_cast<int>(n);
+  } else if (v.is_number_float()) {
+    const double d = v.get<double>();
+    // The range test comes first: only a double inside it may be turned into an int.
+    if (d >= static_cast<double>(std::numeric_limits<int>::min()) &&
+        d <= static_cast<double>(std::numeric_limits<int>::max()) && std::trunc(d) == d) {
+      return static_cast<int>(d);
+    }
+  }
+  return std::nullopt;
+}
+
+// A stored float: any finite number within the float range.
+std::optional<float> ReadFloat(const nlohmann::json& v) {
+  if (v.is_number_integer()) return v.is_number_unsigned() ? static_cast<float>(v.get<std::uint64_t>())
+                                                           : static_cast<float>(v.get<std::int64_t>());
+  if (!v.is_number_float()) return std::nullopt;
+  const double d = v.get<double>();
+  if (!std::isfinite(d) || std::fabs(d) > static_cast<double>(std::numeric_limits<float>::max())) return std::nullopt;
+  return static_cast<float>(d);
+}
+
+std::optional<std::string> ReadString(const nlohmann::json& v) {
+  if (!v.is_string()) return std::nullopt;
+  return v.get<std::string>();
+}
+
+// Reads one section ("ints") into `out` with `read`; false (and `why`) on the first bad entry.
+template <class Read>
+bool ReadSection(const nlohmann::json& doc, const char* section, const char* kind, Read read,
+                 PrefsStore::Values& out, std::string& why) {
+  const auto it = doc.find(section);
+  if (it == doc.end()) return true;
+  if (!it->is_object()) {
+    why = std::string("\"") + section + "\" is not an object";
+    return false;
+  }
+  for (const auto& [key, v] : it->items()) {
+    auto value = read(v);
+    if (!value) {
+      why = std::string(section) + " \"" + key + "\" is not " + kind;
+      return false;
+    }
+    out[key] = *value;
+  }
+  return true;
+}
+
 }  // namespace
+
+std::optional<PrefsStore::Values> PrefsStore::ParseValues(std::string_view text, std::string* why) {
+  std::string problem;
+  const nlohmann::json doc = nlohmann::json::parse(text.begin(), text.end(), nullptr, false);
+  Values values;
+  if (doc.is_discarded() || !doc.is_object()) {
+    problem = "not a JSON object";
+  } else if (ReadSection(doc, "ints", "a whole number in the int range", ReadInt, values, problem) &&
+             ReadSection(doc, "floats", "a number in the float range", ReadFloat, values, problem) &&
+             ReadSection(doc, "strings", "a text", ReadString, values, problem)) {
+    return values;
+  }
+  if (why) *why = problem;
+  return std::nullopt;
+}
+
+std::string PrefsStore::WriteValues(const Values& values, std::vector<std::string>* leftOut) {
+  nlohmann::json doc = {{"ints", nlohmann::json::object()},
+                        {"floats", nlohmann::json::object()},
+                        {"strings", nlohmann::json::object()}};
+  for (const auto& [key, value] : values) {
+    if (const int* i = std::get_if<int>(&value)) doc["ints"][key] = *i;
+    if (const float* f = std::get_if<float>(&value)) {
+      if (std::isfinite(*f)) {
+        doc["floats"][key] = *f;
+      } else if (leftOut) {
+        leftOut->push_back(key);
+      }
+    }
+    if (const std::string* s = std::get_if<std::string>(&value)) doc["strings"][key] = *s;
+  }
+  // Bytes that are not UTF-8 (in a key or a text) are written as U+FFFD rather than failing.
+  return doc.dump(1, '\t', false, nlohmann::json::error_handler_t::replace) + "\n";
+}
 
 PrefsStore::PrefsStore(const std::filesystem::path& dataDir) : file_(dataDir / kFileName) { Load(); }
 
@@ -44,25 +136,13 @@ void PrefsStore::Load() {
   std::stringstream text;
   text << in.rdbuf();
   in.close();
-  const nlohmann::json doc = nlohmann::json::parse(text.str(), nullptr, false);
-  if (doc.is_discarded() || !doc.is_object()) {
-    MoveAside("damaged");
+  std::string why;
+  std::optional<Values> read = ParseValues(text.str(), &why);
+  if (!read) {
+    MoveAside("damaged (" + why + ")");
     return;
   }
-  // {"ints": {key: n}, "floats": {key: x}, "strings": {key: "text"}}
-  try {
-    if (auto it = doc.find("ints"); it != doc.end()) {
-      for (const auto& [key, v] : it->items()) values_[key] = v.get<int>();
-    }
-    if (auto it = doc.find("floats"); it != doc.end()) {
-      for (const auto& [key, v] : it->items()) values_[key] = v.get<float>();
-    }
-    if (auto it = doc.find("strings"); it != doc.end()) {
-      for (const auto& [key, v] : it->items()) values_[key] = v.get<std::string>();
-    }
-  } catch (const nlohmann::json::exception&) {
-    MoveAside("damaged");
-  }
+  values_ = std::move(*read);
 }
 
 int PrefsStore::GetInt(const std::string& key, int fallback) const {
@@ -91,16 +171,12 @@ void PrefsStore::SetFloat(const std::string& key, float value) { values_[key] = 
 void PrefsStore::SetString(const std::string& key, const std::string& value) { values_[key] = value; }
 
 bool PrefsStore::Save() {
-  nlohmann::json doc = {{"ints", nlohmann::json::object()},
-                        {"floats", nlohmann::json::object()},
-                        {"strings", nlohmann::json::object()}};
-  for (const auto& [key, value] : values_) {
-    if (const int* i = std::get_if<int>(&value)) doc["ints"][key] = *i;
-    if (const float* f = std::get_if<float>(&value)) doc["floats"][key] = *f;
-    if (const std::string* s = std::get_if<std::string>(&value)) doc["strings"][key] = *s;
+  std::vector<std::string> leftOut;
+  const std::string data = WriteValues(values_, &leftOut);
+  if (!leftOut.empty() && !nonFiniteLogged_) {
+    Log().warn("stored settings: float \"{}\" is not a finite number; not saved", leftOut.front());
+    nonFiniteLogged_ = true;
   }
-  // Bytes that are not UTF-8 (in a key or a text) are written as U+FFFD rather than failing.
-  const std::string data = doc.dump(1, '\t', false, nlohmann::json::error_handler_t::replace) + "\n";
 
   std::string error;
   if (!WriteFileAtomically(file_, data, error)) {

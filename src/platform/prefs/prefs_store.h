@@ -8,12 +8,19 @@
 // a stray prefs.json.tmp is never read. A damaged or unreadable prefs.json is moved aside
 // as prefs.json.bad and the game starts from defaults with one warning. When the folder
 // cannot be written, Save logs (once) and the values stay in memory.
+//
+// A value read as damaged: a number under "ints" that is not a whole number within the int
+// range, one under "floats" beyond the float range, anything that is not a number or a text
+// where one is due. A NaN or infinite float is never written (JSON has no such number).
 #pragma once
 
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <variant>
+#include <vector>
 
 #include "platform/scene/service.h"
 
@@ -21,6 +28,16 @@ namespace platform {
 
 class PrefsStore : public Service {
  public:
+  using Value = std::variant<int, float, std::string>;
+  using Values = std::map<std::string, Value>;
+
+  // The values a prefs.json text holds: {"ints": {key: n}, "floats": {key: x}, "strings":
+  // {key: "text"}}. Nothing when the text is damaged; `why` then says what is wrong.
+  [[nodiscard]] static std::optional<Values> ParseValues(std::string_view text, std::string* why = nullptr);
+  // The prefs.json text of `values`. A NaN or infinite float is left out and its key added
+  // to `leftOut` when given.
+  [[nodiscard]] static std::string WriteValues(const Values& values, std::vector<std::string>* leftOut = nullptr);
+
   // Reads `dataDir`/prefs.json at once (nothing there means no values).
   explicit PrefsStore(const std::filesystem::path& dataDir);
 
@@ -39,13 +56,13 @@ class PrefsStore : public Service {
   [[nodiscard]] const std::filesystem::path& FilePath() const { return file_; }
 
  private:
-  using Value = std::variant<int, float, std::string>;
   void Load();
   void MoveAside(const std::string& why);
 
   std::filesystem::path file_;
-  std::map<std::string, Value> values_;
+  Values values_;
   bool saveFailureLogged_ = false;
+  bool nonFiniteLogged_ = false;
 };
 
 // Game code's door to the current runtime's stored settings. Without a PrefsStore every
