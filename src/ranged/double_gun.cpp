@@ -1,0 +1,170 @@
+#include "ranged/double_gun.h"
+
+#include "core/damageable.h"
+#include "core/game_data.h"
+#include "platform/log.h"
+#include "platform/scene/runtime.h"
+#include "ranged/launch_velocity.h"
+#include "sandbox/game_manager.h"
+
+namespace game {
+
+namespace {
+constexpr float kEffectStep = 0.1f;      // seconds per step of the muzzle-effect routine
+constexpr float kEffectThreshold = 2.0f; // the effect is hidden when the counter reaches it
+}  // namespace
+
+void DoubleGun::Start() {
+  if (GameManager* game = GameManager::Instance()) {
+    game->m_StartAction_L.Add(this, &DoubleGun::Battle);
+    game->m_StartAction_R.Add(this, &DoubleGun::Battle);
+    if (game->isBattle) Battle();
+  }
+  // The fighter of the body part that holds the gun.
+  platform::Object* hand = Owner().Parent();
+  if (hand && hand->Get<IDamageable>()) character = hand->GetInParent<IRangedTarget>();
+}
+
+void DoubleGun::Battle() {
+  switch (item) {
+    case ItemTypeDoubleGun::M249:
+    case ItemTypeDoubleGun::M1911:
+      ArmFire(time);
+      InvokeRepeating(&DoubleGun::UpdateEnemyList, kRefreshSeconds, kRefreshSeconds);
+      break;
+  }
+}
+
+void DoubleGun::ArmFire(float singleDelay) {
+  switch (item) {
+    case ItemTypeDoubleGun::M249: InvokeRepeating(&DoubleGun::ShootAuto, 0.0f, kAutoPeriod); break;
+    case ItemTypeDoubleGun::M1911: InvokeRepeating(&DoubleGun::Shoot, singleDelay, time); break;
+  }
+}
+
+void DoubleGun::UpdateEnemyList() {
+  player.clear();
+  for (platform::Object* enemy : GetRuntime().FindAllWithTag(str)) player.emplace_back(enemy);
+}
+
+void DoubleGun::FindEnemy() {
+  UpdateEnemyList();
+  if (player.empty() || isAttack) return;
+  CancelInvoke();
+  InvokeRepeating(&DoubleGun::UpdateEnemyList, kRefreshSeconds, kRefreshSeconds);
+  ArmFire(kRefreshSeconds);
+  isAttack = true;
+}
+
+// ---- Shots
+
+bool DoubleGun::Shot() {
+  const int leftLayer = GetRuntime().LayerIndex(layers.left);
+  const int rightLayer = GetRuntime().LayerIndex(layers.right);
+  if (effect) effect->SetActive(true);
+  const int layer = Owner().Layer();
+  const bool left = leftLayer >= 0 && layer == leftLayer;
+  const bool right = !left && rightLayer >= 0 && layer == rightLayer;
+  if (!left && !right) return false;
+  // No facing without a fighter: no bullet.
+  if (!character || !Ready()) return false;
+  const bool facesLeft = character->FacesLeft();
+  direction = left ? (facesLeft ? -1 : 1) : (facesLeft ? 1 : -1);
+  const TemplateRef& shot = left ? bulletObj_L : bulletObj_R;
+  const platform::Transform& at = bulletSpawnPoint->GetTransform();
+  platform::Object* made = shot.Instantiate(at.Position(), at.Rotation());
+  if (!made) return false;
+  const platform::Vec3 axis = at.Right();
+  const float speed = (left ? bulletSpeed : -bulletSpeed) * static_cast<float>(direction);
+  return SetLaunchVelocity(*made, shot, platform::Vec2(axis.x, axis.y) * speed, "dual gun " + Owner().Name(),
+                           reportedMissing_);
+}
+
+void DoubleGun::Shoot() {
+  if (Shot()) RangedAudioAtk();
+  StartWaitEffect();
+  WatchIfNoEnemy();
+}
+
+void DoubleGun::ShootAuto() {
+  numBullet += 1;
+  if (numBullet == 2) RangedAudioAtk();  // the burst's sound starts with its second call
+  if (numBullet < limit) {
+    Shot();
+    StartWaitEffect();
+  } else {
+    // The reload: this call makes no bullet; the next burst comes `time` later.
+    RangedAudioAtkOff();
+    CancelInvoke();
+    InvokeRepeating(&DoubleGun::ShootAuto, time, kAutoPeriod);
+    InvokeRepeating(&DoubleGun::UpdateEnemyList, kRefreshSeconds, kRefreshSeconds);
+    numBullet = 0;
+  }
+  WatchIfNoEnemy();
+}
+
+void DoubleGun::WatchIfNoEnemy() {
+  if (!player.empty()) return;
+  RangedAudioAtkOff();
+  CancelInvoke();
+  InvokeRepeating(&DoubleGun::FindEnemy, kRefreshSeconds, kRefreshSeconds);
+  isAttack = false;
+}
+
+void DoubleGun::StartWaitEffect() {
+  if (Owner().ActiveInHierarchy()) StartRoutine(WaitEffect(0.0f));
+}
+
+platform::Routine DoubleGun::WaitEffect(float vaTimer) {
+  float timeWaiting = vaTimer;
+  while (timeWaiting < kEffectThreshold) {
+    timeWaiting += 1.0f;
+    if (timeWaiting >= kEffectThreshold && effect) effect->SetActive(false);
+    co_await platform::Wait(kEffectStep);
+  }
+  co_await platform::NextFrame();
+}
+
+// ---- Stop and sound
+
+void DoubleGun::StopAllAction() {
+  StopAllRoutines();
+  CancelInvoke();
+  RangedAudioAtkOff();
+  if (effect) effect->SetActive(false);
+}
+
+void DoubleGun::RangedAudioAtk() {
+  if (GameData::Sound() && audio) audio->Play();
+}
+
+void DoubleGun::RangedAudioAtkOff() {
+  if (audio) audio->Stop();
+}
+
+bool DoubleGun::Shooting() const {
+  return IsInvoking(&DoubleGun::Shoot) || IsInvoking(&DoubleGun::ShootAuto);
+}
+
+bool DoubleGun::Watching() const { return IsInvoking(&DoubleGun::FindEnemy); }
+
+// ---- References
+
+const char* DoubleGun::MissingReference() const {
+  if (!bulletSpawnPoint) return "bulletSpawnPoint";
+  if (!bulletObj_L.Get()) return "bulletObj_L";
+  if (!bulletObj_R.Get()) return "bulletObj_R";
+  return nullptr;
+}
+
+bool DoubleGun::Ready() {
+  const char* missing = MissingReference();
+  if (!missing) return true;
+  if (!reportedMissing_) {
+    platform::Log().error("dual gun {} has no {}; it launches nothing", Owner().Name(), missing);
+    reportedMissing_ = true;
+  }
+  return false;
+}
+
+}  // namespace game
