@@ -9,6 +9,7 @@
 #include "lookat/duel_scene.h"
 #include "lookat/lineup_scene.h"
 #include "lookat/map_preview_scene.h"
+#include "lookat/throw_battle_scene.h"
 #include "lookat/weapon_lineup_scene.h"
 #include "platform/scene/runtime.h"
 #include "ranged/dual_gun_templates.h"
@@ -38,6 +39,7 @@ void RegisterGame(platform::Runtime& runtime) {
   RegisterMapTemplates(runtime);
   RegisterGameplayScene(runtime);
   RegisterMapPreviewScenes(runtime);
+  RegisterThrowBattleScene(runtime);
   RegisterScreens(runtime);
 }
 

@@ -1,5 +1,7 @@
 #include "ranged/double_gun.h"
 
+#include <cmath>
+
 #include "core/damageable.h"
 #include "core/game_data.h"
 #include "platform/log.h"
@@ -58,6 +60,17 @@ void DoubleGun::FindEnemy() {
 
 // ---- Shots
 
+platform::Vec2 DoubleGun::RightAxis(const platform::Transform& point) {
+  // A gun in a hand mirrored by the fighter's facing and mirrored again by its own scale
+  // reads, in world, as turned half round and flipped on y; its right axis is still the one
+  // that flips with a mirror, so a gun mirrored in world points it against its muzzle.
+  const platform::Affine2D world = point.World2D();
+  const float length = std::sqrt(world.col0.x * world.col0.x + world.col0.y * world.col0.y);
+  if (length <= 0.0f) return {1.0f, 0.0f};
+  const float sign = world.IsReflection() ? -1.0f : 1.0f;
+  return world.col0 * (sign / length);
+}
+
 bool DoubleGun::Shot() {
   const int leftLayer = GetRuntime().LayerIndex(layers.left);
   const int rightLayer = GetRuntime().LayerIndex(layers.right);
@@ -74,10 +87,8 @@ bool DoubleGun::Shot() {
   const platform::Transform& at = bulletSpawnPoint->GetTransform();
   platform::Object* made = shot.Instantiate(at.Position(), at.Rotation());
   if (!made) return false;
-  const platform::Vec3 axis = at.Right();
   const float speed = (left ? bulletSpeed : -bulletSpeed) * static_cast<float>(direction);
-  return SetLaunchVelocity(*made, shot, platform::Vec2(axis.x, axis.y) * speed, "dual gun " + Owner().Name(),
-                           reportedMissing_);
+  return SetLaunchVelocity(*made, shot, RightAxis(at) * speed, "dual gun " + Owner().Name(), reportedMissing_);
 }
 
 void DoubleGun::Shoot() {

@@ -95,6 +95,9 @@ class DoubleGun : public platform::Component {
   platform::Routine WaitEffect(float vaTimer);
   // Logs the first missing reference once; true when the gun can make bullets.
   bool Ready();
+  // The spawn point's right axis (unit): its world x, negated where its world frame is a
+  // mirror image, so that it flips with the gun's mirroring whatever turn the hand gives it.
+  [[nodiscard]] static platform::Vec2 RightAxis(const platform::Transform& point);
 
   bool reportedMissing_ = false;
 };

@@ -64,8 +64,9 @@ struct DualGunTuning {
 constexpr std::array<DualGunTuning, 2> kDualGuns{{
     // Pistols: a shot from each hand every 0.8 s.
     {"m1911", D::M1911, {"m1911", 4, 3}, 14, 7, 0.8f, 40, 0.8f, 0, "pistol", false, 40, 60, 2500},
-    // Machine guns: bursts of 9 bullets 0.1 s apart from each hand, 1.5 s to reload.
-    {"m249", D::M249, {"m249", 11, 4}, 28, 7, 2.0f, 45, 1.5f, 10, "mgburst", true, 25, 40, 2000},
+    // Machine guns: bursts of 7 bullets 0.1 s apart from each hand, 2 s to reload (a battle
+    // of 15 a side with two of them each still runs thirty times faster than real time).
+    {"m249", D::M249, {"m249", 11, 4}, 28, 7, 2.0f, 45, 2.0f, 8, "mgburst", true, 30, 45, 2000},
 }};
 
 constexpr float kFistReach = 0.75f;    // world units from a forearm's pivot to its fist

@@ -82,14 +82,15 @@ struct ThrowableTuning {
 
 constexpr std::array<ThrowableTuning, 6> kThrowables{{
     // Javelin: one heavy throw every 1.5 s that sticks in.
-    {"Java", K::Javalin, true, {"javelin", 17, 2}, 1.0f, 24, 1.5f, 0.0f,
+    {"Java", K::Javalin, true, {"javelin", 17, 2}, 1.0f, 27, 1.5f, 0.0f,
      {Flight::Javelin, 0.6f, 1.0f, 0.0f, 150, 220, 5000, 0.0f, 0.0f, nullptr}},
     // Hatchet: a spinning hatchet every 1.5 s.
-    {"Hatchet", K::hatche, true, {"hatchet", 10, 5}, 1.0f, 20, 1.5f, 0.0f,
+    {"Hatchet", K::hatche, true, {"hatchet", 10, 5}, 1.0f, 25, 1.5f, 0.0f,
      {Flight::Spinning, 0.5f, 1.0f, 0.35f, 90, 130, 4000, -900.0f, 0.0f, nullptr}},
-    // Stone: a quick stone every 1.2 s, thrown a little upward whatever the arm does.
+    // Stone: a quick stone every 1.2 s, thrown 10 degrees upward whatever the arm does (10
+    // downward when its fighter has turned round, as the direction flips the whole flight).
     {"stone", K::Stone, true, {"stone", 4, 3}, 0.6f, 20, 1.2f, 0.0f,
-     {Flight::Stone, 0.4f, 1.0f, 0.25f, 40, 70, 3000, 0.0f, 15.0f, nullptr}},
+     {Flight::Stone, 0.4f, 1.0f, 0.25f, 40, 70, 3000, 0.0f, 10.0f, nullptr}},
     // Grenade: lobbed every 2 s, bursts where it lands.
     {"Grenade", K::grenade, true, {"grenade", 4, 4}, 0.6f, 16, 2.0f, 0.0f,
      {Flight::Bursting, 0.4f, 1.0f, 0.3f, 120, 170, 6000, 0.0f, 0.0f, kGunExplosionEffect}},
