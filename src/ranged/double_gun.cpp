@@ -12,8 +12,32 @@
 namespace game {
 
 namespace {
+
 constexpr float kEffectStep = 0.1f;      // seconds per step of the muzzle-effect routine
 constexpr float kEffectThreshold = 2.0f; // the effect is hidden when the counter reaches it
+
+// Every repeating call the gun arms, as data: who arms it, its first delay and its period.
+enum class Routine { Shoot, ShootAuto, UpdateEnemyList, FindEnemy };
+enum class ArmedBy { Battle, FindEnemy, Reload, NoEnemy };
+inline constexpr float kTime = -1.0f;  // the gun's `time`
+struct ArmRow {
+  ArmedBy by;
+  Routine routine;
+  bool forAuto, forSingle;  // the kinds it is armed for (M249, M1911)
+  float delay, period;      // seconds (kTime: the gun's time)
+};
+constexpr ArmRow kArming[] = {
+    {ArmedBy::Battle, Routine::ShootAuto, true, false, 0.0f, 0.1f},
+    {ArmedBy::Battle, Routine::Shoot, false, true, kTime, kTime},
+    {ArmedBy::Battle, Routine::UpdateEnemyList, true, true, 1.0f, 1.0f},
+    {ArmedBy::FindEnemy, Routine::UpdateEnemyList, true, true, 1.0f, 1.0f},
+    {ArmedBy::FindEnemy, Routine::ShootAuto, true, false, 0.0f, 0.1f},
+    {ArmedBy::FindEnemy, Routine::Shoot, false, true, 1.0f, kTime},
+    {ArmedBy::Reload, Routine::ShootAuto, true, false, kTime, 0.1f},
+    {ArmedBy::Reload, Routine::UpdateEnemyList, true, false, 1.0f, 1.0f},
+    {ArmedBy::NoEnemy, Routine::FindEnemy, true, true, 1.0f, 1.0f},
+};
+
 }  // namespace
 
 void DoubleGun::Start() {
@@ -27,20 +51,21 @@ void DoubleGun::Start() {
   if (hand && hand->Get<IDamageable>()) character = hand->GetInParent<IRangedTarget>();
 }
 
-void DoubleGun::Battle() {
-  switch (item) {
-    case ItemTypeDoubleGun::M249:
-    case ItemTypeDoubleGun::M1911:
-      ArmFire(time);
-      InvokeRepeating(&DoubleGun::UpdateEnemyList, kRefreshSeconds, kRefreshSeconds);
-      break;
-  }
-}
+void DoubleGun::Battle() { Arm(static_cast<int>(ArmedBy::Battle)); }
 
-void DoubleGun::ArmFire(float singleDelay) {
-  switch (item) {
-    case ItemTypeDoubleGun::M249: InvokeRepeating(&DoubleGun::ShootAuto, 0.0f, kAutoPeriod); break;
-    case ItemTypeDoubleGun::M1911: InvokeRepeating(&DoubleGun::Shoot, singleDelay, time); break;
+void DoubleGun::Arm(int armedBy) {
+  const bool automatic = item == ItemTypeDoubleGun::M249;
+  const bool single = item == ItemTypeDoubleGun::M1911;
+  for (const ArmRow& row : kArming) {
+    if (static_cast<int>(row.by) != armedBy || !((automatic && row.forAuto) || (single && row.forSingle))) continue;
+    const float delay = row.delay < 0.0f ? time : row.delay;
+    const float period = row.period < 0.0f ? time : row.period;
+    switch (row.routine) {
+      case Routine::Shoot: InvokeRepeating(&DoubleGun::Shoot, delay, period); break;
+      case Routine::ShootAuto: InvokeRepeating(&DoubleGun::ShootAuto, delay, period); break;
+      case Routine::UpdateEnemyList: InvokeRepeating(&DoubleGun::UpdateEnemyList, delay, period); break;
+      case Routine::FindEnemy: InvokeRepeating(&DoubleGun::FindEnemy, delay, period); break;
+    }
   }
 }
 
@@ -53,8 +78,7 @@ void DoubleGun::FindEnemy() {
   UpdateEnemyList();
   if (player.empty() || isAttack) return;
   CancelInvoke();
-  InvokeRepeating(&DoubleGun::UpdateEnemyList, kRefreshSeconds, kRefreshSeconds);
-  ArmFire(kRefreshSeconds);
+  Arm(static_cast<int>(ArmedBy::FindEnemy));
   isAttack = true;
 }
 
@@ -107,8 +131,7 @@ void DoubleGun::ShootAuto() {
     // The reload: this call makes no bullet; the next burst comes `time` later.
     RangedAudioAtkOff();
     CancelInvoke();
-    InvokeRepeating(&DoubleGun::ShootAuto, time, kAutoPeriod);
-    InvokeRepeating(&DoubleGun::UpdateEnemyList, kRefreshSeconds, kRefreshSeconds);
+    Arm(static_cast<int>(ArmedBy::Reload));
     numBullet = 0;
   }
   WatchIfNoEnemy();
@@ -118,7 +141,7 @@ void DoubleGun::WatchIfNoEnemy() {
   if (!player.empty()) return;
   RangedAudioAtkOff();
   CancelInvoke();
-  InvokeRepeating(&DoubleGun::FindEnemy, kRefreshSeconds, kRefreshSeconds);
+  Arm(static_cast<int>(ArmedBy::NoEnemy));
   isAttack = false;
 }
 

@@ -4,15 +4,9 @@
 // side's bullet along its fighter's facing (single shots every `time`, or bursts of
 // limit - 1 bullets 0.1 s apart with a `time` pause), refreshes its list of enemies (the
 // objects tagged `str`) once a second, and when a shot finds the list empty hands over to a
-// watcher that looks once a second and resumes the fire when enemies appear.
-//
-//   routine          armed by                       first delay   period
-//   ShootAuto        Battle, FindEnemy (M249)       0 s           0.1 s
-//   Shoot            Battle (M1911)                 time          time
-//   Shoot            FindEnemy (M1911)              1 s           time
-//   UpdateEnemyList  Battle, FindEnemy, a reload    1 s           1 s
-//   ShootAuto        the reload at a burst's end    time          0.1 s
-//   FindEnemy        a shot that finds no enemy     1 s           1 s
+// watcher that looks once a second and resumes the fire when enemies appear. Every repeating
+// call it arms (the routine, who arms it, the first delay and the period) is a row of the
+// arming table at the top of double_gun.cpp.
 //
 // The gun's side is its object's layer (the two fighter layers, named by configuration and
 // read at every shot); its facing is its fighter's HaveL, read at every shot: bullets go
@@ -58,9 +52,6 @@ class DoubleGun : public platform::Component {
   platform::Ref<platform::AudioSource> audio;  // the shot sound (optional)
   FighterLayerNames layers;       // the two side layers: the fighter layers
 
-  static constexpr float kAutoPeriod = 0.1f;     // seconds between the calls of a burst
-  static constexpr float kRefreshSeconds = 1.0f; // the enemy list and the watcher
-
   void Start() override;
 
   // The battle-start handler: arms the kind's fire routine and the list refresh.
@@ -83,8 +74,9 @@ class DoubleGun : public platform::Component {
   void ShootAuto();
   void UpdateEnemyList();
   void FindEnemy();
-  // Arms the kind's fire routine with the first delay of single shots `singleDelay`.
-  void ArmFire(float singleDelay);
+  // Arms the repeating calls of the arming table's rows for `armedBy` and this gun's kind
+  // (an item outside the kinds arms nothing).
+  void Arm(int armedBy);
   // One shot: the effect shown and, on a side layer with a fighter, one bullet; true when a
   // bullet was made.
   bool Shot();

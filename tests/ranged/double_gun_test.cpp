@@ -247,6 +247,19 @@ TEST_F(DualGun, AGunWithNoFighterMakesNoBulletAndNoSound) {
   }
 }
 
+TEST_F(DualGun, ABulletTemplateWithoutABodyIsLoggedOnceAndNothingFlies) {
+  rt().RegisterTemplate("Bodiless", [](platform::Runtime& r, const platform::Spawn&) {
+    return r.CreateObject("Bodiless");
+  });
+  game::DoubleGun& gun = ArmedWithEnemy(D::M1911, 0.3f);
+  gun.bulletObj_L = game::TemplateRef("Bodiless");
+  Tick();
+  RunTo(Now() + 1.0);
+  EXPECT_EQ(rt().FindByName("Bodiless"), nullptr) << "each one made is removed";
+  EXPECT_FALSE(gun.audio->IsPlaying()) << "no bullet, no sound";
+  EXPECT_TRUE(gun.Shooting()) << "the rest of the run as ever";
+}
+
 TEST_F(DualGun, EveryDualGunItemAndPieceBuildsOnBothSides) {
   for (const char* stem : game::DualGunTemplateStems()) {
     for (bool left : {true, false}) {

@@ -6,6 +6,12 @@
 #include <cmath>
 
 #include "gun_fixture.h"
+#include "platform/physics/box_collider.h"
+#include "ranged/bullet_ak47.h"
+#include "ranged/move_hatche.h"
+#include "ranged/move_javan.h"
+#include "ranged/stone_obj.h"
+#include "ranged/throwable_templates.h"
 
 namespace ranged_test {
 namespace {
@@ -220,6 +226,84 @@ TEST_F(Throw, AThrowerMovedOffTheSideLayersThrowsNothingButShowsItsSpriteAgain) 
     EXPECT_TRUE(gun.ninja->Enabled()) << "WaitNinjaThrow still ran";
     rt().Destroy(&gun.Owner());
     Tick();
+  }
+}
+
+TEST_F(Throw, AThrownTemplateWithoutABodyIsLoggedOnceAndNothingFlies) {
+  rt().RegisterTemplate("Bodiless", [](platform::Runtime& r, const platform::Spawn&) {
+    return r.CreateObject("Bodiless");
+  });
+  game::Gun2D& gun = Thrower(K::Stone, true, 0.2f);
+  gun.bulletObj_L = game::TemplateRef("Bodiless");
+  platform::AudioSource& sound = AddSound(gun, false);
+  Enemy(false);
+  Tick();
+  gun.Battle();
+  RunTo(Now() + 1.0);
+  EXPECT_EQ(rt().FindByName("Bodiless"), nullptr) << "each one made is removed";
+  EXPECT_FALSE(sound.IsPlaying()) << "nothing was thrown";
+}
+
+// What each throwable throws: its kind's components on the thrown template.
+struct TemplateRow {
+  const char* stem;
+  K kind;
+  bool isStone;
+  bool javelin, spins, bursts;  // MoveJavan + StoneObj(isJava), MoveHatche + StoneObj, the common bullet
+};
+const TemplateRow kTemplates[] = {
+    {"Java", K::Javalin, true, true, false, false},   {"Hatchet", K::hatche, true, false, true, false},
+    {"stone", K::Stone, true, false, false, false},   {"Grenade", K::grenade, true, false, false, true},
+    {"Moloto", K::molotov, true, false, false, true}, {"Ninja", K::Ninja, false, false, true, false},
+};
+
+TEST_F(Throw, EveryThrowableTemplateBuildsOnBothSidesWithWhatItThrows) {
+  ASSERT_EQ(game::ThrowableTemplateStems().size(), std::size(kTemplates));
+  for (const TemplateRow& row : kTemplates) {
+    for (bool left : {true, false}) {
+      const std::string name = std::string(row.stem) + (left ? "_L" : "_R");
+      SCOPED_TRACE(name);
+      platform::Object* item = rt().Instantiate(name, {0, 5, 0});
+      ASSERT_NE(item, nullptr);
+      EXPECT_EQ(item->Layer(), game::kLayerItem);
+      auto* gun = item->Get<game::Gun2D>();
+      ASSERT_NE(gun, nullptr);
+      EXPECT_EQ(gun->MissingReference(), nullptr);
+      EXPECT_EQ(gun->RangGun->itemTypeRanged, row.kind);
+      EXPECT_EQ(gun->RangGun->direction, 1);
+      EXPECT_EQ(gun->isStone, row.isStone);
+      EXPECT_TRUE(gun->ninja) << "the in-hand sprite";
+      EXPECT_GT(gun->time, 0.0f);
+      platform::Object* thrown = (left ? gun->bulletObj_L : gun->bulletObj_R).Instantiate({0, 9, 0});
+      ASSERT_NE(thrown, nullptr);
+      EXPECT_NE(thrown->Get<platform::RigidBody>(), nullptr);
+      EXPECT_EQ(thrown->Layer(), game::BulletLayer(left));
+      auto* stone = thrown->Get<game::StoneObj>();
+      EXPECT_EQ(stone != nullptr, !row.bursts);
+      if (stone) {
+        EXPECT_EQ(stone->isLeft, left);
+        EXPECT_EQ(stone->isJava, row.javelin);
+        EXPECT_LT(stone->damage_Min, stone->damage_Max);
+      }
+      EXPECT_EQ(thrown->Get<game::MoveJavan>() != nullptr, row.javelin);
+      if (row.javelin) {
+        EXPECT_NE(thrown->Get<platform::BoxCollider>(), nullptr) << "a javelin head needs a box";
+      }
+      auto* spin = thrown->Get<game::MoveHatche>();
+      EXPECT_EQ(spin != nullptr, row.spins);
+      if (spin) {
+        EXPECT_EQ(spin->isLeft, left);
+        EXPECT_LT(spin->speed * (left ? 1.0f : -1.0f), 0.0f) << "it spins forward, toward the other side";
+      }
+      auto* shell = thrown->Get<game::Bullet_Ak47>();
+      EXPECT_EQ(shell != nullptr, row.bursts);
+      if (shell) {
+        EXPECT_TRUE(shell->isToilet) << "it bursts at every contact";
+        EXPECT_TRUE(shell->effectRock.Get());
+      }
+      rt().Destroy(item);
+      rt().Destroy(thrown);
+    }
   }
 }
 
