@@ -183,19 +183,34 @@ TEST_F(DualGun, AfterStopAllActionItStaysSilentWithEnemiesPresent) {
   EXPECT_FALSE(gun.Watching());
 }
 
-TEST_F(DualGun, BulletsGoTowardTheSideTheFighterFacesOnBothSides) {
+TEST_F(DualGun, BulletsGoTowardTheSideTheFighterFacesOnBothSidesMirroredOrNot) {
   struct Case {
     bool left;       // the gun's side layer
     bool haveL;      // the fighter faces left
+    float scaleX, scaleY, turn;  // the gun's mirroring and turn (a gun facing left is mirrored)
     int direction;   // what the shot writes
     float vx;        // the bullet's velocity along x
   };
-  const Case kCases[] = {{true, false, 1, 10}, {true, true, -1, -10}, {false, false, -1, 10}, {false, true, 1, -10}};
+  const Case kCases[] = {
+      {true, false, 1, 1, 0, 1, 10},
+      {true, true, 1, 1, 0, -1, -10},
+      {false, false, 1, 1, 0, -1, 10},
+      {false, true, 1, 1, 0, 1, -10},
+      // Mirrored as a gun of a fighter facing left is, its muzzle toward -x.
+      {true, true, -1, 1, 0, -1, -10},
+      {false, true, -1, 1, 0, 1, -10},
+      // The same mirror read as flipped on y and turned half round (a mirrored gun in a
+      // mirrored hand): its right axis still flips with the mirror.
+      {false, true, 1, -1, 180, 1, -10},
+  };
   for (const Case& c : kCases) {
-    SCOPED_TRACE(testing::Message() << (c.left ? "Left" : "Right") << (c.haveL ? " facing left" : " facing right"));
+    SCOPED_TRACE(testing::Message() << (c.left ? "Left" : "Right") << (c.haveL ? " facing left " : " facing right ")
+                                    << c.scaleX << " " << c.scaleY << " " << c.turn);
     shots.clear();
     game::DoubleGun& gun = ArmedWithEnemy(D::M1911, 0.5f);
     gun.bulletSpeed = 10.0f;
+    gun.Owner().GetTransform().SetLocalScale({c.scaleX, c.scaleY, 1.0f});
+    gun.Owner().GetTransform().SetLocalEuler({0.0f, 0.0f, c.turn});
     gun.Owner().SetLayer(c.left ? game::kLayerPlayerLeft : game::kLayerPlayerRight);
     fighter->haveL = c.haveL;
     Tick();

@@ -5,6 +5,7 @@
 // seeds.
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -80,6 +81,7 @@ class ThrowableScenario : public sandbox_test::GameplayTest {
     return StepUntil([&] { return !fighter || fighter->isWeapon; }, static_cast<int>(kTakeCapSeconds / kFrame)) &&
            fighter;
   }
+  std::set<std::uint64_t> seen_;  // serials of the objects NewObjectsNamed handed out
   [[nodiscard]] bool Won() const { return controller->panelGreenWin->ActiveSelf() || controller->panelRedWin->ActiveSelf(); }
 };
 
@@ -107,10 +109,20 @@ struct Outcome {
   bool itemSilent = true;          // the hidden m249 item never armed its Gun2D
   bool stoneHit = false;           // a stone hurt a Right body part
   bool bareAfterThrow = false;     // the thrower was bare-handed 1 s after its first throw
+  int bulletsToward = 0, bulletsAway = 0;  // the Left bullets by the side of x they flew to
 };
 
 class DualGunBattle : public ThrowableScenario {
  protected:
+  // The objects named `name` not seen by an earlier call.
+  std::vector<platform::Object*> NewObjectsNamed(const std::string& name) {
+    std::vector<platform::Object*> found;
+    for (const auto& o : runtime_->Objects()) {
+      if (o->Name() == name && seen_.insert(o->Serial()).second) found.push_back(o.get());
+    }
+    return found;
+  }
+
   Outcome Play(std::uint64_t seed) {
     Outcome out;
     platform::Random::Seed(seed);
@@ -133,6 +145,10 @@ class DualGunBattle : public ThrowableScenario {
       Step();
       const double now = rt().GetClock().time;
       if (marker && !marker->Get<game::Gun2D>()->Fires(game::FireRoutine::None)) out.itemSilent = false;
+      for (platform::Object* bullet : NewObjectsNamed("m249_Shot_L")) {
+        const float vx = bullet->Get<platform::RigidBody>()->Velocity().x;
+        (vx > 0.0f ? out.bulletsToward : out.bulletsAway) += 1;
+      }
       for (game::StoneObj* stone : rt().FindAll<game::StoneObj>()) {
         if (firstThrow < 0) firstThrow = now;
         if (stone->damage > 0) out.stoneHit = true;
@@ -166,6 +182,8 @@ TEST_F(DualGunBattle, DualMachineGunsAndAStoneThrowerMostlyBeatTwoBareHandedFigh
     EXPECT_TRUE(o.itemSilent) << "the hidden item never fires";
     EXPECT_TRUE(o.stoneHit);
     EXPECT_TRUE(o.bareAfterThrow);
+    EXPECT_GT(o.bulletsToward, 0);
+    EXPECT_GE(o.bulletsToward, 9 * o.bulletsAway) << "the Left guns fire at the Right side";
   }
   EXPECT_GE(wins, kNeeded) << results;
   std::printf("dual machine guns and a stone thrower against two bare-handed: %s\n", results.c_str());
