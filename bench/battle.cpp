@@ -8,13 +8,16 @@
 //     battle-taps-realtime-x and battle-taps-worst-frame-ms;
 //   - the same tap path with guns: after the fighters land, the Ranged tab is opened and a
 //     Machine, Rifle, ShotgunAuto or Shotgun (by turns) is tapped in front of every fighter,
-//     each takes its gun up, then Battle: battle-guns-realtime-x and battle-guns-worst-frame-ms.
+//     each takes its gun up, then Battle: battle-guns-realtime-x and battle-guns-worst-frame-ms;
+//   - the same with dual machine guns: an m249 tapped in front of every fighter, each takes it
+//     up into both hands: battle-dualguns-realtime-x and battle-dualguns-worst-frame-ms.
 // realtime-x is simulated seconds per wall second, worst-frame-ms the slowest single frame
 // in wall milliseconds. The tap path's figures are the headlines, printed last.
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "bench_support.h"
@@ -160,12 +163,13 @@ class TapPlayer {
   float simulated_ = 0;
 };
 
-// The gun buttons the gun battle taps, by turns.
+// The gun buttons the gun battle taps, by turns, and the dual-gun battle's.
 const char* const kGunButtons[] = {"Rang_Machine", "Rang_Rifle", "Rang_ShotgunAuto", "Rang_Shotgun"};
+const char* const kDualGunButtons[] = {"Rang_M249"};
 constexpr float kGunAhead = 0.6f;      // world units a gun lands in front of its fighter
 constexpr float kPickUpSeconds = 6.0f; // the fighters walk to their guns and take them up
 
-Result RunTapBattle(const std::filesystem::path& dataDir, bool guns) {
+Result RunTapBattle(const std::filesystem::path& dataDir, std::span<const char* const> gunButtons) {
   platform::Random::Seed(1);
   auto runtime = std::make_unique<platform::Runtime>();
   runtime->SetDataDir(dataDir.string());
@@ -189,11 +193,12 @@ Result RunTapBattle(const std::filesystem::path& dataDir, bool guns) {
     }
   }
   for (int f = 0; f < 30; ++f) player.Frame();  // they land
-  if (guns) {
+  if (!gunButtons.empty()) {
     player.Click("TabRanged");
-    for (int gun = 0; gun < 4; ++gun) {
-      player.Press(kGunButtons[gun]);
-      for (int n = gun; n < kPerSide; n += 4) {
+    const int kinds = static_cast<int>(gunButtons.size());
+    for (int gun = 0; gun < kinds; ++gun) {
+      player.Press(gunButtons[static_cast<std::size_t>(gun)]);
+      for (int n = gun; n < kPerSide; n += kinds) {
         const float offset = kTapFront + kTapSpacing * static_cast<float>(n) - kGunAhead;
         player.Tap({-offset, kTapHeight});
         player.Tap({offset, kTapHeight});
@@ -244,8 +249,9 @@ int main() {
   const std::filesystem::path dataDir = std::filesystem::temp_directory_path() / "limbclash-bench-battle";
   std::filesystem::create_directories(dataDir);
   const Best direct = BestOf([&] { return RunBattle(dataDir); });
-  const Best taps = BestOf([&] { return RunTapBattle(dataDir, false); });
-  const Best guns = BestOf([&] { return RunTapBattle(dataDir, true); });
+  const Best taps = BestOf([&] { return RunTapBattle(dataDir, {}); });
+  const Best guns = BestOf([&] { return RunTapBattle(dataDir, kGunButtons); });
+  const Best dual = BestOf([&] { return RunTapBattle(dataDir, kDualGunButtons); });
   std::filesystem::remove_all(dataDir);
   std::printf("fighters: %d against %d\n", kPerSide, kPerSide);
   std::printf("battle-simulated-seconds: %.1f\n", direct.result.simulated);
@@ -266,5 +272,10 @@ int main() {
   std::printf("battle-guns-decided: %s\n", guns.result.decided ? "yes (win panel)" : "no (time limit)");
   std::printf("battle-guns-realtime-x: %.1f\n", guns.realtime);
   std::printf("battle-guns-worst-frame-ms: %.2f\n", guns.worstFrame * 1000.0);
+  std::printf("battle-dualguns-armed: %d of %d\n", dual.result.armed, 2 * kPerSide);
+  std::printf("battle-dualguns-simulated-seconds: %.1f\n", dual.result.simulated);
+  std::printf("battle-dualguns-decided: %s\n", dual.result.decided ? "yes (win panel)" : "no (time limit)");
+  std::printf("battle-dualguns-realtime-x: %.1f\n", dual.realtime);
+  std::printf("battle-dualguns-worst-frame-ms: %.2f\n", dual.worstFrame * 1000.0);
   return 0;
 }

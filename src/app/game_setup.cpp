@@ -9,9 +9,12 @@
 #include "lookat/duel_scene.h"
 #include "lookat/lineup_scene.h"
 #include "lookat/map_preview_scene.h"
+#include "lookat/throw_battle_scene.h"
 #include "lookat/weapon_lineup_scene.h"
 #include "platform/scene/runtime.h"
+#include "ranged/dual_gun_templates.h"
 #include "ranged/gun_templates.h"
+#include "ranged/throwable_templates.h"
 #include "sandbox/gameplay_scene.h"
 #include "sandbox/maps.h"
 #include "sandbox/templates.h"
@@ -25,6 +28,8 @@ void RegisterGame(platform::Runtime& runtime) {
   RegisterMeleeTemplates(runtime);
   RegisterArmorTemplates(runtime);
   RegisterGunTemplates(runtime);
+  RegisterThrowableTemplates(runtime);
+  RegisterDualGunTemplates(runtime);
   RegisterArmorLineupScene(runtime);
   RegisterWeaponLineupScene(runtime);
   RegisterFighterLineupScene(runtime);
@@ -34,6 +39,7 @@ void RegisterGame(platform::Runtime& runtime) {
   RegisterMapTemplates(runtime);
   RegisterGameplayScene(runtime);
   RegisterMapPreviewScenes(runtime);
+  RegisterThrowBattleScene(runtime);
   RegisterScreens(runtime);
 }
 

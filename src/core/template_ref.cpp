@@ -36,4 +36,9 @@ platform::Object* TemplateRef::Instantiate(const platform::Vec3& position, const
   return platform::Runtime::Current().Instantiate(name_, position, rotation, parent);
 }
 
+platform::Object* TemplateRef::InstantiateOwnRotation(const platform::Vec3& position) const {
+  if (!Get()) return nullptr;
+  return platform::Runtime::Current().InstantiateOwnRotation(name_, position);
+}
+
 }  // namespace game

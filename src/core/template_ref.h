@@ -34,6 +34,8 @@ class TemplateRef {
   platform::Object* Instantiate(const platform::Vec3& position,
                                 const platform::Quat& rotation = platform::Quat(1, 0, 0, 0),
                                 platform::Object* parent = nullptr) const;
+  // Builds the template at `position` keeping the rotation its builder gave it.
+  platform::Object* InstantiateOwnRotation(const platform::Vec3& position) const;
 
   friend bool operator==(const TemplateRef& a, const TemplateRef& b) { return a.name_ == b.name_; }
 

@@ -240,6 +240,7 @@ class CharacterController : public platform::Component, public IFreezable, publi
   // What the bullets read: the armor flag, and the struck part's electric effect switched on.
   [[nodiscard]] bool IsArmored() const override { return isArmor; }
   void Electrify(platform::Object& part) override;
+  [[nodiscard]] bool FacesLeft() const override { return HaveL; }
   // ==== End of ranged pick-up and grip
 
   // ==== Armor and shields (character_armor.cpp)

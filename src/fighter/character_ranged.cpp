@@ -268,6 +268,13 @@ void C::TakeDualGuns(platform::Object* item, bool pistols) {
   const TemplateRef& second = pistols ? (isPlayer_Left ? a.m1911_L2 : a.m1911_R2) : (isPlayer_Left ? a.m249_L2 : a.m249_R2);
   if (LowerHandLeft) Spawn_DoubleGun(first, LowerHandLeft->Owner().GetTransform().Position(), LowerHandLeft);
   if (LowerHandRight) Spawn_DoubleGun(second, LowerHandRight->Owner().GetTransform().Position(), LowerHandRight);
+  // Both arms hold the angle the attack aims the guns at, as a one-hand gun's arm does:
+  // turned about their centres, the hinges would pull them back down and behind.
+  for (const BodyRef* arm : {&UpHandLeft, &LowerHandLeft, &UpHandRight, &LowerHandRight}) {
+    if (*arm) {
+      if (auto* part = (*arm)->Owner().Get<Blance>()) part->isHeldPose = true;
+    }
+  }
 }
 
 void C::Spawn_DoubleGun(const TemplateRef& piece, const platform::Vec3& position, const BodyRef& hand) {

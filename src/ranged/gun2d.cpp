@@ -4,6 +4,7 @@
 #include "core/layers.h"
 #include "platform/log.h"
 #include "platform/scene/runtime.h"
+#include "ranged/launch_velocity.h"
 
 namespace game {
 
@@ -127,23 +128,15 @@ void Gun2D::Recoil() {
 bool Gun2D::Launch(const ObjectRef& point) {
   const int side = Side();
   if (side == 0 || !point) return false;
-  const TemplateRef& shot = side > 0 ? bulletObj_L : bulletObj_R;
+  const TemplateRef& shot = ShotOf(side);
   const platform::Transform& at = point->GetTransform();
   platform::Object* made = shot.Instantiate(at.Position(), at.Rotation());
-  if (!made) return false;
-  auto* body = made->Get<platform::RigidBody>();
-  if (!body) {
-    if (!reportedMissing_) {
-      platform::Log().error("gun {}: {} has no rigid body; it is not launched", Owner().Name(), shot.Name());
-      reportedMissing_ = true;
-    }
-    GetRuntime().Destroy(made);
-    return false;
-  }
-  const platform::Vec3 axis = at.Right();
+  return made && Fly(*made, shot, at.Right(), side);
+}
+
+bool Gun2D::Fly(platform::Object& made, const TemplateRef& shot, const platform::Vec3& axis, int side) {
   const float speed = (side > 0 ? bulletSpeed : -bulletSpeed) * static_cast<float>(RangGun->direction);
-  body->SetVelocity(Vec2(axis.x, axis.y) * speed);
-  return true;
+  return SetLaunchVelocity(made, shot, Vec2(axis.x, axis.y) * speed, "gun " + Owner().Name(), reportedMissing_);
 }
 
 bool Gun2D::LaunchVolley() {

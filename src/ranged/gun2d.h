@@ -77,10 +77,10 @@ class Gun2D : public platform::Component {
   void ShootFlame();
   void ShootAuto();
   void ShootShotgunAuto();
-  // The throws: they come with the thrown weapons and do nothing yet.
-  void ThrowJavalin() {}
-  void ThrowForward() {}
-  void ThrowTurned() {}
+  // The throws (gun2d_throws.cpp): no recoil, no muzzle effect, no reload.
+  void ThrowJavalin();
+  void ThrowForward();
+  void ThrowTurned();
 
   using Method = void (Gun2D::*)();
   [[nodiscard]] static Method MethodOf(FireRoutine routine);
@@ -106,6 +106,14 @@ class Gun2D : public platform::Component {
   void FireAuto(FireRoutine self, bool volley);
   // Logs the first missing reference once; true when the gun can fire.
   bool Ready();
+  // Sets the velocity of `made`, just built from the side's template `shot`, to `axis` x
+  // (+bulletSpeed on the Left, -bulletSpeed on the Right, `side` 1 or -1) x direction; a
+  // template without a body is logged once and the object removed (false).
+  bool Fly(platform::Object& made, const TemplateRef& shot, const platform::Vec3& axis, int side);
+  // The enemy test of the throws: an active object carries the other side's fighter tag.
+  [[nodiscard]] bool EnemyPresent(int side) const;
+  // The side's thrown template (`side` 1 or -1).
+  [[nodiscard]] const TemplateRef& ShotOf(int side) const { return side > 0 ? bulletObj_L : bulletObj_R; }
 
   bool reportedMissing_ = false;  // the missing reference or body was logged
 };

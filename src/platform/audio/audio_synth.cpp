@@ -125,6 +125,17 @@ std::vector<std::shared_ptr<AudioClip>> SynthesizeGameClips() {
   clips.push_back(Make("tesla", {{0.35f, 60, 60, 0.5f, 1, 1, 0.001f, 0.15f},
                                  {0.3f, 2400, 900, 0.3f, 0.6f, 0.9f, 0.001f, 0.08f, 0.03f}}, 23, 0.6f));
   clips.push_back(Make("swish", {{0.22f, 300, 900, 0, 1, 0.25f, 0.08f, 0.06f}}, 15, 0.5f));
+  // The throwables and the dual guns: an airy whoosh, a light snapping pistol shot and a
+  // quick looping rattle of six shots in 0.42 s (played on a looping source for a burst).
+  clips.push_back(Make("throw", {{0.3f, 200, 500, 0, 1, 0.15f, 0.06f, 0.1f}}, 24, 0.55f));
+  clips.push_back(Make("pistol", {{0.18f, 520, 110, 0.35f, 1, 0.95f, 0.0005f, 0.03f}}, 25, 0.8f));
+  clips.push_back(Make("mgburst", {{0.06f, 360, 100, 0.35f, 1, 0.95f, 0.0005f, 0.015f},
+                                   {0.06f, 340, 100, 0.35f, 1, 0.95f, 0.0005f, 0.015f, 0.07f},
+                                   {0.06f, 370, 100, 0.35f, 1, 0.95f, 0.0005f, 0.015f, 0.14f},
+                                   {0.06f, 350, 100, 0.35f, 1, 0.95f, 0.0005f, 0.015f, 0.21f},
+                                   {0.06f, 365, 100, 0.35f, 1, 0.95f, 0.0005f, 0.015f, 0.28f},
+                                   {0.06f, 345, 100, 0.35f, 1, 0.95f, 0.0005f, 0.015f, 0.35f},
+                                   {0.01f, 100, 100, 0, 0, 1, 0.001f, 0.001f, 0.41f}}, 26, 0.65f));
   // The walk loops are 0.5 s long: a silent last voice pads each to two steps' length.
   return clips;
 }

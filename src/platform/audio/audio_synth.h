@@ -11,6 +11,8 @@
 //   shotgun    a heavy double crack               burst    a loop of five shots (automatic fire)
 //   flame      a hissing roar                     rocket   a whooshing launch
 //   sonic      a falling wail                     tesla    a crackling zap
+//   throw      a whoosh (a throwable thrown)      pistol   a light snapping shot (dual pistols)
+//   mgburst    a quick loop of six shots (dual machine guns)
 #pragma once
 
 #include <memory>

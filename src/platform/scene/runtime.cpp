@@ -338,19 +338,27 @@ void Runtime::RegisterTemplate(const std::string& name, TemplateBuilder builder)
 bool Runtime::HasTemplate(const std::string& name) const { return templates_.count(name) > 0; }
 
 Object* Runtime::Instantiate(const std::string& name, const Vec3& position, const Quat& rotation, Object* parent) {
+  return Build(name, position, &rotation, parent);
+}
+
+Object* Runtime::InstantiateOwnRotation(const std::string& name, const Vec3& position) {
+  return Build(name, position, nullptr, nullptr);
+}
+
+Object* Runtime::Build(const std::string& name, const Vec3& position, const Quat* rotation, Object* parent) {
   auto it = templates_.find(name);
   if (it == templates_.end()) {
     Log().warn("unknown template: {}", name);
     return nullptr;
   }
   Object* root = nullptr;
-  const Spawn spawn{position, rotation, parent};
+  const Spawn spawn{position, rotation ? *rotation : Quat(1, 0, 0, 0), parent};
   RunBuilder([&] {
     root = it->second(*this, spawn);
     if (!root) return;
     if (parent) root->SetParent(parent, false);
     root->GetTransform().SetPosition(position);
-    root->GetTransform().SetRotation(rotation);
+    if (rotation) root->GetTransform().SetRotation(*rotation);
   });
   if (!root) Log().warn("template {} built nothing", name);
   return root;

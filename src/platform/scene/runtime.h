@@ -85,6 +85,8 @@ class Runtime {
   // returns its root. An unknown name logs a warning and returns nullptr.
   Object* Instantiate(const std::string& name, const Vec3& position, const Quat& rotation = Quat(1, 0, 0, 0),
                       Object* parent = nullptr);
+  // The same, keeping the rotation the template's builder gave its root (its own rotation).
+  Object* InstantiateOwnRotation(const std::string& name, const Vec3& position);
 
   // Runs `build` as a builder: wakes wait until the outermost builder returns.
   void RunBuilder(const std::function<void()>& build);
@@ -166,6 +168,9 @@ class Runtime {
   void StopRoutinesOfObject(Object& object);
 
  private:
+  // Instantiate's body: the root is turned to `rotation` when given, else keeps its own.
+  Object* Build(const std::string& name, const Vec3& position, const Quat* rotation, Object* parent);
+
   struct TimedCall {
     Ref<Component> owner;
     const Component* ownerRaw = nullptr;  // identity only
