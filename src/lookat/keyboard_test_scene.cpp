@@ -36,6 +36,11 @@ constexpr float kPropMass = 1.0f;     // kg
 // The rifle is put this far in front of the right fist (its grip in the fist, the barrel ahead).
 constexpr Vec2 kGunAheadOfFist{0.4f, 0.3f};
 constexpr float kAxeTurn = -90.0f;  // degrees: the axe's head points forward out of the fist
+// The walking force factor of this figure. At the component's own 2 a push (about 33 units)
+// never beats the floor's grip on a Ragdoll standing under gravity 6, and the figure stands
+// still; at 42 a held arrow key slides it about 7 units in 3 s, and from 50 on it is thrown
+// off its feet.
+constexpr float kWalkSpeed = 42.0f;
 
 // ---- The props' pictures: file, grip pixel (x from the left, y from the bottom)
 struct PropPicture {
@@ -104,9 +109,9 @@ Object* Prop(platform::Runtime& rt, const char* name, const PropPicture& picture
   return prop;
 }
 
-// A child of the figure's root at world point `at`, turned `degrees`.
-Object* Point(platform::Runtime& rt, const char* name, Object& root, Vec3 at, float degrees) {
-  Object* point = rt.CreateObject(name, &root);
+// A child of `parent` at world point `at`, turned `degrees`.
+Object* Point(platform::Runtime& rt, const char* name, Object& parent, Vec3 at, float degrees) {
+  Object* point = rt.CreateObject(name, &parent);
   point->GetTransform().SetPosition(at);
   point->GetTransform().SetEuler({0.0f, 0.0f, degrees});
   return point;
@@ -128,6 +133,7 @@ void WireMovement(platform::Runtime& rt, Object& root, Movement& move) {
   move.UpLegR = fighter->PartBody(BodyPart::UpLegRight);
   move.lowerLegR = fighter->PartBody(BodyPart::LowerLegRight);
   move.body = {Movement::ObjectRef(&root)};
+  move.speed = kWalkSpeed;
   if (auto* clips = root.Get<platform::ClipPlayer>()) {
     AddTestClips(*clips);
     move.animTest = clips;
@@ -135,11 +141,14 @@ void WireMovement(platform::Runtime& rt, Object& root, Movement& move) {
   const Vec3 root0 = root.GetTransform().Position();
   move.ak_47 = Prop(rt, "Rifle", kRiflePicture, root0 + Vec3(kRifleAside, kPropDrop, 0.0f));
   move.riu = Prop(rt, "Axe", kAxePicture, root0 + Vec3(kAxeAside, kPropDrop, 0.0f));
-  if (const platform::RigidBody* fist = move.lowerHandR.Get()) {
-    const Vec3 hand = fist->GetTransform().Position();
-    move.pointGun = Point(rt, "pointGun", root, hand + Vec3(kGunAheadOfFist.x, kGunAheadOfFist.y, 0.0f), 0.0f);
-    move.pointRiu = Point(rt, "pointRiu", root, hand, kAxeTurn);
-  }
+  // The places the weapons are put ride on the right fist's grip point: the root stays where
+  // the figure was placed while its parts walk off under physics, so places under the root
+  // would be left behind and the weapons welded at a distance.
+  Object* fist = fighter->pointStabb_1.Get();
+  if (!fist) fist = &root;
+  const Vec3 hand = fist->GetTransform().Position();
+  move.pointGun = Point(rt, "pointGun", *fist, hand + Vec3(kGunAheadOfFist.x, kGunAheadOfFist.y, 0.0f), 0.0f);
+  move.pointRiu = Point(rt, "pointRiu", *fist, hand, kAxeTurn);
 }
 
 void BuildKeysPanel(platform::Runtime& rt, Movement& move) {
