@@ -13,12 +13,7 @@ session_in_xvfb 150 "$0" "$exe"
 session_prepare
 session_start --scene gameplay
 
-for _ in $(seq 1 600); do
-  grep -q "scene loaded: gameplay" "$work/log.txt" && break
-  kill -0 "$game_pid" 2>/dev/null || { echo "the game stopped early:"; cat "$work/log.txt"; exit 1; }
-  sleep 0.1
-done
-grep -q "scene loaded: gameplay" "$work/log.txt" || { echo "no scene load line:"; cat "$work/log.txt"; exit 1; }
+session_wait_scene gameplay
 
 session_find_window
 eval "$(xdotool getwindowgeometry --shell "$(xdotool search --pid "$game_pid" | head -n1)")"

@@ -155,12 +155,7 @@ TEST_F(CameraTest, DragRightMovesTheCameraLeftByTheSameWorldDistance) {
 
 TEST_F(CameraTest, PinchAtOnePointRaisesItsEventAndLeavesTheCamera) {
   Build(false);
-  input().TouchDown(1, {800.0f, 500.0f});
-  input().TouchDown(2, {1000.0f, 500.0f});
-  Step();
-  input().TouchMove(1, {900.0f, 500.0f});
-  input().TouchMove(2, {900.0f, 500.0f});
-  Step();
+  TwoFingers({800.0f, 500.0f}, {1000.0f, 500.0f}, {900.0f, 500.0f}, {900.0f, 500.0f});
   ASSERT_EQ(pinches.size(), 1u);
   EXPECT_EQ(pinches[0], std::make_pair(200.0f, 0.0f));
   EXPECT_EQ(camera->orthographicSize, kStartSize);
@@ -169,12 +164,7 @@ TEST_F(CameraTest, PinchAtOnePointRaisesItsEventAndLeavesTheCamera) {
 
 TEST_F(CameraTest, TwoTouchesKeepingTheirDistanceDoNotPinch) {
   Build(false);
-  input().TouchDown(1, {800.0f, 500.0f});
-  input().TouchDown(2, {1000.0f, 500.0f});
-  Step();
-  input().TouchMove(1, {850.0f, 540.0f});
-  input().TouchMove(2, {1050.0f, 540.0f});
-  Step();
+  TwoFingers({800.0f, 500.0f}, {1000.0f, 500.0f}, {850.0f, 540.0f}, {1050.0f, 540.0f});
   EXPECT_TRUE(pinches.empty());
   EXPECT_TRUE(control->isTouching());
   EXPECT_EQ(camera->orthographicSize, kStartSize);
@@ -182,13 +172,8 @@ TEST_F(CameraTest, TwoTouchesKeepingTheirDistanceDoNotPinch) {
 
 TEST_F(CameraTest, FingersApartZoomInAboutTheirCentre) {
   Build(false);
-  input().TouchDown(1, {800.0f, 500.0f});
-  input().TouchDown(2, {1000.0f, 500.0f});
-  Step();
   const platform::Vec3 under = WorldUnder({900.0f, 500.0f});
-  input().TouchMove(1, {700.0f, 500.0f});
-  input().TouchMove(2, {1100.0f, 500.0f});
-  Step();
+  TwoFingers({800.0f, 500.0f}, {1000.0f, 500.0f}, {700.0f, 500.0f}, {1100.0f, 500.0f});
   EXPECT_FLOAT_EQ(camera->orthographicSize, kStartSize * 0.5f);
   EXPECT_NEAR(WorldUnder({900.0f, 500.0f}).x, under.x, 1e-4f);
 }
@@ -228,12 +213,7 @@ TEST_F(CameraTest, PerspectiveFieldOfViewStaysWithinItsRangeAndTheCameraStays) {
   camera->orthographic = false;
   camera->fieldOfView = 60.0f;
   const auto pinch = [this](float from, float to) {
-    input().TouchDown(1, {960.0f - from, 500.0f});
-    input().TouchDown(2, {960.0f + from, 500.0f});
-    Step();
-    input().TouchMove(1, {960.0f - to, 500.0f});
-    input().TouchMove(2, {960.0f + to, 500.0f});
-    Step();
+    TwoFingers({960.0f - from, 500.0f}, {960.0f + from, 500.0f}, {960.0f - to, 500.0f}, {960.0f + to, 500.0f});
     input().TouchUp(1, {960.0f - to, 500.0f});
     input().TouchUp(2, {960.0f + to, 500.0f});
     Step();

@@ -79,6 +79,15 @@ class CameraTest : public testing_support::RuntimeTest {
     input().TouchUp(1, to);
     Step();
   }
+  // Two fingers down at `a` and `b` in one frame, moved to `a2` and `b2` in the next.
+  void TwoFingers(platform::Vec2 a, platform::Vec2 b, platform::Vec2 a2, platform::Vec2 b2) {
+    input().TouchDown(1, a);
+    input().TouchDown(2, b);
+    Step();
+    input().TouchMove(1, a2);
+    input().TouchMove(2, b2);
+    Step();
+  }
   void Wheel(float notches, platform::Vec2 at) {
     input().MoveMouse(at);
     input().ScrollWheel(notches);
