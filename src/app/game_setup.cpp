@@ -7,6 +7,7 @@
 #include "lookat/armed_lineup_scene.h"
 #include "lookat/armor_lineup_scene.h"
 #include "lookat/duel_scene.h"
+#include "lookat/keyboard_test_scene.h"
 #include "lookat/lineup_scene.h"
 #include "lookat/map_preview_scene.h"
 #include "lookat/throw_battle_scene.h"
@@ -35,6 +36,7 @@ void RegisterGame(platform::Runtime& runtime) {
   RegisterFighterLineupScene(runtime);
   RegisterFighterDuelScene(runtime);
   RegisterArmedLineupScenes(runtime);
+  RegisterKeyboardTestScene(runtime);
   RegisterSandboxTemplates(runtime);
   RegisterMapTemplates(runtime);
   RegisterGameplayScene(runtime);

@@ -19,6 +19,10 @@ struct Clock {
 
 class Time {
  public:
+  // Frame times are sums of float steps, so a span of exactly 0.4 s in frame steps can read a
+  // hair above 0.4: tests of "at most so many seconds" allow this much, seconds.
+  static constexpr double kClockSlack = 1e-4;
+
   [[nodiscard]] static float DeltaTime();        // seconds, usually 1/60
   [[nodiscard]] static float FixedDeltaTime();   // seconds, 0.02
   [[nodiscard]] static float UnscaledDeltaTime();

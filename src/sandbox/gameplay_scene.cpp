@@ -38,6 +38,7 @@
 #include "sandbox/touch_lr.h"
 #include "sandbox/tutorial_hints.h"
 #include "screens/backdrop.h"
+#include "screens/camera_controller.h"
 #include "screens/loading_panels.h"
 #include "screens/panel_art.h"
 #include "screens/screen_widgets.h"
@@ -96,6 +97,11 @@ struct Look : PanelMetrics {
   int winFont = 96;
   int noticeFont = 44;
   int badgeFont = 22;
+  // The camera's bounds (world units): the start framing is the widest view they allow on
+  // every screen shape up to 20:9 (the height binds: size cap 13.001, so rounding never cuts
+  // the start size 13), and x stays inside every map's floor (the narrowest spans +-42).
+  Vec2 cameraBoundsMin{-40.0f, -4.002f};
+  Vec2 cameraBoundsMax{40.0f, 22.002f};
 };
 
 // The six pages of the catalogue, with their tab captions and the panel's category handler.
@@ -146,6 +152,16 @@ void MakeCamera(platform::Runtime& rt) {
   auto* view = camera->Add<platform::Camera>();
   view->orthographicSize = kArenaViewHalfHeight;
   view->backgroundColor = kSky;
+  // A drag on the arena pans it, the wheel zooms about the pointer, inside the bounds.
+  const Look look;
+  auto* control = camera->Add<CameraController>();
+  control->cam = view;
+  control->controlCamera = true;
+  control->useBounds = true;
+  control->boundMinX = look.cameraBoundsMin.x;
+  control->boundMinY = look.cameraBoundsMin.y;
+  control->boundMaxX = look.cameraBoundsMax.x;
+  control->boundMaxY = look.cameraBoundsMax.y;
 }
 
 void MakeTapHalf(platform::Runtime& rt, bool left) {
@@ -251,6 +267,7 @@ PanelFit::Page Page(platform::Runtime& rt, PanelArt& art, GameManager& game, Gam
   auto* scroll = view->Add<platform::ScrollList>();
   scroll->vertical = false;
   scroll->horizontal = true;
+  scroll->scrollsWithWheel = false;  // the wheel zooms the arena; the row scrolls by drag
   Object* row = Element(rt, "Content", view, {0, 1}, {0, 0}, viewSize);
   scroll->content = row->Get<platform::RectTransform>();
   std::vector<platform::Ref<platform::Button>>* chain = ChainArrayOf(page, books);

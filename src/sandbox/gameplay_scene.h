@@ -1,11 +1,12 @@
 // The gameplay scene, "gameplay": the arena where the player places fighters for either
 // side and watches them fight. It holds the scene's managers (GameManager, GameController,
 // SpawnManager, the sound service), the two tap halves split at x = 0, the camera framing
-// the arena, and the gameplay canvas: the catalogue across the top (category tabs along its
-// top edge, a scrolling row of item buttons per page, the Hide/Show toggle), along the
-// bottom Reset, Settings, the remove buttons around the side counts and Battle, the coins
-// in campaign mode, the win panels, the side-full and not-enough-coins notices and the name
-// pop-up anchor. Item buttons are named by their handler ("Stab_Knife"), tabs "Tab<caption>". The stage (the chosen map, or the campaign level) comes from SpawnManager.
+// the arena (a drag on it pans, the wheel zooms, inside bounds: CameraController), and the
+// gameplay canvas: the catalogue across the top (category tabs along its top edge, a
+// scrolling row of item buttons per page, the Hide/Show toggle), along the bottom Reset,
+// Settings, the remove buttons around the side counts and Battle, the coins in campaign
+// mode, the win panels, the side-full and not-enough-coins notices and the name pop-up
+// anchor. Item buttons are named by their handler ("Stab_Knife"), tabs "Tab<caption>". The stage (the chosen map, or the campaign level) comes from SpawnManager.
 // Behind the world, the background canvas: the map's sky as an interface image, which the
 // background chooser (BGManager) makes scroll on the rooftop map and the last five levels.
 // The gameplay canvas fits the screen's shape at its start (UIMeage).
@@ -16,6 +17,7 @@
 
 #include "core/scene_names.h"
 #include "platform/math.h"
+#include "screens/arena_view.h"  // the view of the arena: kArenaViewCentre, kArenaViewHalfHeight
 
 namespace platform {
 class Runtime;
@@ -25,11 +27,6 @@ namespace game {
 
 // The category title pop-up: a pill over the opened page's tab with the title in it.
 inline constexpr const char* kCategoryTitleTemplate = "CategoryTitle";
-
-// The view of the arena: centre (world units) and half its height. A map's floor top sits
-// at y = 0 and the kill zone lies below y = -6, out of view.
-inline constexpr platform::Vec2 kArenaViewCentre{0.0f, 9.0f};
-inline constexpr float kArenaViewHalfHeight = 13.0f;
 
 void RegisterGameplayScene(platform::Runtime& runtime);
 

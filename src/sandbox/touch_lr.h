@@ -16,6 +16,7 @@
 #include "platform/input/pointer_handler.h"
 #include "platform/math.h"
 #include "platform/scene/component.h"
+#include "platform/time.h"
 #include "sandbox/item_table.h"
 
 namespace game {
@@ -28,7 +29,7 @@ class TouchLR : public platform::Component, public platform::PointerHandler {
   // Longest press that still counts as a tap, seconds (exactly 0.4 s counts).
   static constexpr float kMaxDurationForTap = 0.4f;
   // Frame times are sums of float steps, so a press of exactly 0.4 s can read a hair above.
-  static constexpr double kClockSlack = 1e-4;  // seconds
+  static constexpr double kClockSlack = platform::Time::kClockSlack;  // seconds
   // How long a placement effect lives, seconds.
   static constexpr float kEffectSeconds = 1.0f;
   // A side that counts more than this many units takes no further fighter.

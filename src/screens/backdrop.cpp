@@ -10,6 +10,7 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
+#include "screens/arena_view.h"
 #include "screens/bg_loop.h"
 #include "screens/bg_manager.h"
 
@@ -54,11 +55,12 @@ bool ShowSkyOnBackdrop(platform::Runtime& rt, const std::shared_ptr<platform::Sp
   const platform::Camera* camera = platform::Camera::Main(rt);
   if (!image || !camera || !sky || !sky->texture || skyRect.size.x <= 0 || skyRect.size.y <= 0) return false;
 
-  // The world rectangle the camera frames, as fractions of the sky's rectangle.
-  const platform::CameraView view = camera->View();
-  const float halfHeight = view.orthographicSize;
-  const float halfWidth = halfHeight * view.Aspect();
-  const platform::Vec2 centre{view.position.x, view.position.y};
+  // The world rectangle of the arena's start framing on this screen, as fractions of the
+  // sky's rectangle. Not what the camera frames now: a camera panned or zoomed in before a
+  // stage spawns again would hand over a magnified piece of sky stretched over the screen.
+  const float halfHeight = kArenaViewHalfHeight;
+  const float halfWidth = halfHeight * camera->View().Aspect();
+  const platform::Vec2 centre = kArenaViewCentre;
   const platform::Vec2 lo = (centre - platform::Vec2{halfWidth, halfHeight} - skyRect.min) / skyRect.size;
   const platform::Vec2 hi = (centre + platform::Vec2{halfWidth, halfHeight} - skyRect.min) / skyRect.size;
   const platform::PixelRect& whole = sky->rect;

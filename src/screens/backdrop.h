@@ -4,9 +4,9 @@
 // the scrolling material).
 //
 // The image starts as a plain sky colour. A map that spawns hands its sky picture over
-// (ShowSkyOnBackdrop), cut to the part of it the camera frames, so the arena looks the same
-// as when the sky was a world picture; the scrolling material is the night sky over the
-// city rooftop, a picture whose left and right edges meet.
+// (ShowSkyOnBackdrop), cut to the part of it the arena's start framing shows, so the arena
+// at its start looks as when the sky was a world picture; the scrolling material is the
+// night sky over the city rooftop, a picture whose left and right edges meet.
 #pragma once
 
 #include <memory>
@@ -37,7 +37,8 @@ struct WorldRect {
 };
 
 // Shows `sky`, a picture meant to cover `skyRect` of the world, on the scene's background
-// image, cut to the part the main camera frames now. False (nothing changed) when the
+// image, cut to the part the arena's start framing (arena_view.h) shows on the screen's
+// shape, wherever the camera has moved since. False (nothing changed) when the
 // scene has no background image or no camera, so the caller draws the sky in the world.
 bool ShowSkyOnBackdrop(platform::Runtime& runtime, const std::shared_ptr<platform::Sprite>& sky, WorldRect skyRect);
 

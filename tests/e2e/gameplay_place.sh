@@ -14,13 +14,7 @@ session_in_xvfb 150 "$0" "$exe"
 session_prepare
 session_start --scene gameplay
 
-# Ready when the scene says so (or give up after 60 s).
-for _ in $(seq 1 600); do
-  grep -q "scene loaded: gameplay" "$work/log.txt" && break
-  kill -0 "$game_pid" 2>/dev/null || { echo "the game stopped early:"; cat "$work/log.txt"; exit 1; }
-  sleep 0.1
-done
-grep -q "scene loaded: gameplay" "$work/log.txt" || { echo "no scene load line:"; cat "$work/log.txt"; exit 1; }
+session_wait_scene gameplay
 
 session_find_window
 shoot() { import -window root "$1"; }

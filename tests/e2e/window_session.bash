@@ -51,6 +51,17 @@ session_start() {
   game_pid=$!
 }
 
+# Waits (60 s at most) until the game logs that scene NAME is loaded; stops the test when the
+# game ends first or the line never comes.
+session_wait_scene() {
+  for _ in $(seq 1 600); do
+    grep -q "scene loaded: $1" "$work/log.txt" && return 0
+    kill -0 "$game_pid" 2>/dev/null || { echo "the game stopped early:"; cat "$work/log.txt"; exit 1; }
+    sleep 0.1
+  done
+  echo "no scene load line for $1:"; cat "$work/log.txt"; exit 1
+}
+
 # The last rectangle the game logged for NAME: sets rect_x rect_y rect_w rect_h (window
 # pixels, upper-left origin) and rect_state (on|off); false when none is logged or the
 # last line says it is hidden.

@@ -84,4 +84,46 @@ TEST_F(SignalTest, FiringAnEmptySignalDoesNothing) {
   EXPECT_EQ(signal.Count(), 0u);
 }
 
+// ---- Event: the same rules, with arguments.
+
+class PointListener : public platform::Component {
+ public:
+  void Heard(platform::Vec2 at, float size) { heard.emplace_back(at.x + size); }
+  void Other(platform::Vec2 at, float size) { other.emplace_back(at.x + size); }
+  std::vector<float> heard, other;
+};
+
+TEST_F(SignalTest, EventAddedTwiceRemovedOnceIsCalledOnceWithItsArguments) {
+  platform::Event<platform::Vec2, float> event;
+  auto* listener = rt().CreateObject("listener")->Add<PointListener>();
+  event.Add(listener, &PointListener::Heard);
+  event.Add(listener, &PointListener::Other);
+  event.Add(listener, &PointListener::Heard);
+  event.Remove(listener, &PointListener::Heard);
+  event.Raise({2.0f, 0.0f}, 0.5f);
+  EXPECT_THAT(listener->heard, ElementsAre(2.5f));
+  EXPECT_THAT(listener->other, ElementsAre(2.5f));
+  event.Remove(listener, &PointListener::Heard);
+  event.Remove(listener, &PointListener::Heard);  // no longer there: nothing
+  event.Raise({1.0f, 0.0f}, 0.0f);
+  EXPECT_THAT(listener->heard, ElementsAre(2.5f));
+  EXPECT_THAT(listener->other, ElementsAre(2.5f, 1.0f));
+}
+
+TEST_F(SignalTest, EventSkipsADestroyedSubscriberAndKeepsTheOrder) {
+  platform::Event<platform::Vec2, float> event;
+  auto* gone = rt().CreateObject("gone")->Add<PointListener>();
+  auto* kept = rt().CreateObject("kept")->Add<PointListener>();
+  event.Add([&](platform::Vec2, float) { journal.push_back("first"); });
+  event.Add(gone, &PointListener::Heard);
+  event.Add(kept, &PointListener::Heard);
+  event.Add([&](platform::Vec2, float) { journal.push_back("last"); });
+  platform::Destroy(&gone->Owner());
+  Step(1);
+  event.Raise({3.0f, 0.0f}, 1.0f);  // would touch freed memory if the dead handler ran (asan)
+  EXPECT_THAT(kept->heard, ElementsAre(4.0f));
+  EXPECT_THAT(journal, ElementsAre("first", "last"));
+  EXPECT_EQ(event.Count(), 3u);
+}
+
 }  // namespace

@@ -13,8 +13,8 @@ struct MethodKey {
   std::array<unsigned char, 16> bytes{};  // the member-function pointer's representation
   const std::type_info* type = nullptr;   // the class it belongs to
 
-  template <class T>
-  static MethodKey Of(void (T::*method)()) {
+  template <class T, class... Args>
+  static MethodKey Of(void (T::*method)(Args...)) {
     static_assert(sizeof(method) <= 16, "member function pointer larger than expected");
     MethodKey key;
     std::memcpy(key.bytes.data(), &method, sizeof(method));

@@ -1,8 +1,8 @@
 // ScrollList: a viewport (its own rectangle) over a longer content rectangle, for pages of
 // buttons that do not fit. Dragging a pointer that went down inside it, or the wheel over
-// it, moves the content; the content is clipped to the viewport and only its visible part
-// catches the pointer. A drag longer than kDragStartPixels turns the press into a scroll,
-// so the button under it does not click.
+// it (unless scrollsWithWheel is off), moves the content; the content is clipped to the
+// viewport and only its visible part catches the pointer. A drag longer than
+// kDragStartPixels turns the press into a scroll, so the button under it does not click.
 //
 // Offsets are canvas units: vertical 0 shows the content's top (the content is anchored
 // and pivoted at its top edge), horizontal 0 shows its left edge.
@@ -24,6 +24,9 @@ class ScrollList : public Component {
   Ref<RectTransform> content;  // the long rectangle (a child of this object)
   bool vertical = true;
   bool horizontal = false;
+  // Whether the wheel over the list moves it; off where the wheel means something else
+  // there (a list over a zooming arena keeps scrolling by drag).
+  bool scrollsWithWheel = true;
 
   // Current offset, clamped to the scrollable range (0 .. content size - viewport size).
   [[nodiscard]] Vec2 Offset() const;

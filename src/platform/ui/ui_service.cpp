@@ -148,7 +148,7 @@ void UiService::ScrollWithWheel() {
   const std::vector<Graphic*> hits = Raycast(input->Pointer());
   if (hits.empty()) return;
   ScrollList* list = hits.front()->Owner().GetInParent<ScrollList>();
-  if (!list || !list->IsActiveAndEnabled()) return;
+  if (!list || !list->IsActiveAndEnabled() || !list->scrollsWithWheel) return;
   // Wheel away from the player shows earlier items.
   if (list->vertical) {
     list->ScrollBy({0, -wheel * ScrollList::kWheelStep});
