@@ -12,6 +12,7 @@
 #include "lookat/weapon_lineup_scene.h"
 #include "platform/scene/runtime.h"
 #include "ranged/gun_templates.h"
+#include "ranged/special_templates.h"
 #include "sandbox/gameplay_scene.h"
 #include "sandbox/maps.h"
 #include "sandbox/templates.h"
@@ -25,6 +26,8 @@ void RegisterGame(platform::Runtime& runtime) {
   RegisterMeleeTemplates(runtime);
   RegisterArmorTemplates(runtime);
   RegisterGunTemplates(runtime);
+  RegisterBowTemplates(runtime);
+  RegisterMagicTemplates(runtime);
   RegisterArmorLineupScene(runtime);
   RegisterWeaponLineupScene(runtime);
   RegisterFighterLineupScene(runtime);
