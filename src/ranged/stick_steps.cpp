@@ -18,6 +18,8 @@ platform::Quat LookAlong(platform::Vec2 r) {
 void HaltBody(platform::RigidBody* body) {
   if (!body) return;
   body->SetVelocity({0.0f, 0.0f});
+  // The turn the blow gave it goes too: a kinematic body would keep spinning on it for good.
+  body->SetAngularVelocity(0.0f);
   body->SetType(platform::BodyType::Kinematic);
 }
 

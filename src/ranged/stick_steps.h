@@ -16,7 +16,7 @@ namespace game {
 // local x axis (a tip or a nose) along r. A zero r faces 0 degrees.
 [[nodiscard]] platform::Quat LookAlong(platform::Vec2 r);
 
-// The halt: velocity zero, and the body kinematic (nothing moves it but its parent).
+// The halt: velocity and spin zero, and the body kinematic (nothing moves it but its parent).
 void HaltBody(platform::RigidBody* body);
 
 // The attach: the projectile's box collider becomes a trigger and its object a child of
