@@ -8,6 +8,7 @@
 #include "lookat/armor_lineup_scene.h"
 #include "lookat/duel_scene.h"
 #include "lookat/lineup_scene.h"
+#include "lookat/magic_duel_scene.h"
 #include "lookat/map_preview_scene.h"
 #include "lookat/weapon_lineup_scene.h"
 #include "platform/scene/runtime.h"
@@ -33,6 +34,7 @@ void RegisterGame(platform::Runtime& runtime) {
   RegisterFighterLineupScene(runtime);
   RegisterFighterDuelScene(runtime);
   RegisterArmedLineupScenes(runtime);
+  RegisterMagicDuelScene(runtime);
   RegisterSandboxTemplates(runtime);
   RegisterMapTemplates(runtime);
   RegisterGameplayScene(runtime);

@@ -7,6 +7,7 @@
 #include "platform/audio/audio_service.h"
 #include "platform/audio/audio_source.h"
 #include "platform/log.h"
+#include "platform/physics/circle_collider.h"
 #include "platform/physics/rigid_body.h"
 #include "platform/scene/object.h"
 #include "platform/scene/runtime.h"
@@ -17,6 +18,10 @@ namespace game {
 
 namespace {
 constexpr float kWeaponVolume = 0.7f;
+// The bow's grip switches its box off. A body with no shape on would not turn at all (no
+// rotational inertia) and would lock the forearm it is welded to, hanging, so the bow shot
+// into the floor: a small trigger circle keeps it turnable and touches nothing.
+constexpr float kBowTurnRadius = 0.3f;
 }  // namespace
 
 std::string MagicPicturePath(const char* file) { return std::string("sprites/magic/") + file + ".xpm"; }
@@ -26,6 +31,7 @@ platform::Object* BuildSpecialWeapon(platform::Runtime& rt, const SpecialWeapon&
   const std::string name = SidedName(row.stem, left);
   platform::Object* obj = PlacedItem(rt, name, PickKind::Ranged, left, row.mass);
   DressItem(rt, *obj, MagicPicturePath(row.picture), row.pivotX, row.pivotY);
+  if (row.isBow) obj->Add<platform::CircleCollider>(kBowTurnRadius)->SetTrigger(true);
   auto* item = obj->Add<RangedManager>();
   item->itemTypeRanged = row.kind;
   item->direction = 1;  // toward the enemy side until the holder turns round

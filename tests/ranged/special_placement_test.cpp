@@ -4,9 +4,11 @@
 // scenario: a Left fighter with a tapped book wins the first Right fighter over.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "fighter/blance.h"
+#include "platform/physics/rigid_body.h"
 #include "fighter/character_controller.h"
 #include "sandbox/gameplay_fixture.h"
 
@@ -87,6 +89,12 @@ TEST_F(SpecialPlacementTest, EachButtonPlacesAnItemThatAFighterOfEitherSideTakes
         const std::string shot = std::string(c.shot) + (left ? "_L" : "_R");
         EXPECT_TRUE(StepUntil([&] { return rt().FindByName(shot) != nullptr; }, static_cast<int>(6.0f / kFrame)))
             << "no " << shot << " was shot";
+        // It leaves toward the enemy, closer to level than to steep.
+        if (platform::Object* first = rt().FindByName(shot)) {
+          const platform::Vec2 v = first->Get<platform::RigidBody>()->Velocity();
+          EXPECT_GT(v.x * -sign, 0.0f) << "toward the enemy";
+          EXPECT_LT(std::fabs(v.y), std::fabs(v.x)) << "not into the floor or the sky";
+        }
       }
       Click(ButtonNamed("BtnReset"));
       Step();
