@@ -36,7 +36,7 @@ constexpr std::array<SpecialWeapon, 3> kWeapons{{
     // Crossbow: slower, a flatter, harder bolt.
     {"cross", K::Cross, "crossbow", 11, 5, 27, 11, 1.6f, 42, 1.8f, -20, "twang", false, "CrossBolt"},
     // Bazooka: a slow heavy rocket that bursts.
-    {"Bzk", K::bzk, "bazooka", 16, 5, 40, 8, 3.2f, 20, 3.0f, -80, "whoosh", false, "BzkRocket"},
+    {"Bzk", K::bzk, "bazooka", 16, 5, 40, 8, 2.0f, 20, 3.0f, -80, "whoosh", false, "BzkRocket"},
 }};
 
 // What the arrows do on striking. Damage [min, max); push on half the hits on a head or torso.
