@@ -14,6 +14,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import gun_sheets as gs  # noqa: E402
 import weapon_sheets as ws  # noqa: E402
 
 ws.PALETTE.update({
@@ -196,17 +197,7 @@ SHOTS = {"book_open": lambda: book(True), "arrow": arrow, "bolt": lambda: arrow(
 
 
 def main():
-    out = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets", "sprites", "magic")
-    os.makedirs(out, exist_ok=True)
-    for table in (WEAPONS, SHOTS):
-        for name in sorted(table):
-            drawn = table[name]()
-            pic = drawn[0]
-            if "--pivots" in sys.argv:
-                print(name, pic.w, pic.h, *drawn[1:])
-                continue
-            with open(os.path.join(out, name + ".xpm"), "w") as f:
-                f.write(pic.xpm(name))
+    gs.write_tables("magic", (WEAPONS, SHOTS))
 
 
 if __name__ == "__main__":

@@ -7,17 +7,9 @@
 
 namespace game {
 
-void ArrowBullet::Start() { rb = Owner().Get<platform::RigidBody>(); }
-
-void ArrowBullet::Update() {
-  if (isHit || !rb) return;
-  GetTransform().SetRotation(LookAlong(rb->Velocity()));
-}
-
 void ArrowBullet::OnContactEnter(const platform::Contact& contact) {
   // 1. Halt, whatever was struck.
-  isHit = true;
-  HaltBody(rb.Get());
+  Halt();
   // 2. In a body part: ride it.
   if (contact.object && contact.object->Get<IDamageable>()) AttachTo(Owner(), *contact.object);
 }

@@ -8,18 +8,6 @@
 
 namespace game {
 
-void ArrowHawa::Start() { rb = Owner().Get<platform::RigidBody>(); }
-
-void ArrowHawa::Update() {
-  if (isHit || !rb) return;
-  GetTransform().SetRotation(LookAlong(rb->Velocity()));
-}
-
-void ArrowHawa::Halt() {
-  isHit = true;
-  HaltBody(rb.Get());
-}
-
 void ArrowHawa::StickToMount(platform::Object& struck) {
   if (!struck.Get<IDamageableMount>()) return;
   Halt();

@@ -5,24 +5,20 @@
 // sticks it to the creature's bone too, even when it has stuck somewhere already.
 #pragma once
 
-#include "platform/physics/rigid_body.h"
-#include "platform/scene/component.h"
-#include "platform/scene/ref.h"
+#include "ranged/arrow_flight.h"
+
+namespace platform {
+class Object;
+}
 
 namespace game {
 
-class ArrowHawa : public platform::Component {
+class ArrowHawa : public ArrowFlight {
  public:
-  platform::Ref<platform::RigidBody> rb;  // its own body, looked up when it starts
-  bool isHit = false;                     // halted; set by a contact, never cleared
-
-  void Start() override;
-  void Update() override;
   void OnContactEnter(const platform::Contact& contact) override;
   void OnTriggerEnter(const platform::Contact& contact) override;
 
  private:
-  void Halt();
   // Halts and sticks to the creature's bone when `struck` is a creature with one.
   void StickToMount(platform::Object& struck);
 };
