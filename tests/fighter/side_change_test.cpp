@@ -108,6 +108,30 @@ TEST_F(SideChangeTest, TheChangeMovesLayerTagsAndBroadcastsAndRaisesTheLowerLeft
   EXPECT_FLOAT_EQ(Part(target, BodyPart::LowerHandLeft).targetRotation, target.isFaceR ? 90.0f : -90.0f);
 }
 
+TEST_F(SideChangeTest, TheLowerLeftArmRisesTowardTheFacingAfterEitherChange) {
+  struct Case {
+    bool left;  // the fighter's first side
+    bool faceRight;
+  };
+  for (const Case c : {Case{true, true}, Case{true, false}, Case{false, false}, Case{false, true}}) {
+    SCOPED_TRACE(::testing::Message() << "left " << c.left << " faceRight " << c.faceRight);
+    CharacterController& f = PlaceUnit(FighterKind::Bambo, c.left, c.left ? -20.0f : 20.0f);
+    if (f.isFaceR != c.faceRight) f.TurnAround();
+    Step();
+    ASSERT_EQ(f.isFaceR, c.faceRight);
+    if (c.left) {
+      f.Magic_Left();
+    } else {
+      f.Magic_Right();
+    }
+    StepSeconds(kChange + 0.1f);
+    ASSERT_NE(f.isPlayer_Left, c.left);
+    EXPECT_FLOAT_EQ(Part(f, BodyPart::LowerHandLeft).targetRotation, c.faceRight ? 90.0f : -90.0f);
+    rt().Destroy(&f.Owner());
+    Step(2);
+  }
+}
+
 TEST_F(SideChangeTest, TheLastRightUnitConvertedOpensTheGreenPanelBeforeTheLeftCountRises) {
   platform::Object* panel = rt().CreateObject("PanelGreenWin");
   auto* probe = panel->Add<CountAtShow>();
