@@ -2,7 +2,8 @@
 //
 // An arrow flies under gravity, tip first (ArrowBullet), sticks where it strikes and rides a
 // body part it strikes; the common bullet beside it (isMachine) hurts what it strikes and
-// removes it 3 s after its first contact, so arrows do not pile up in the arena. The rocket
+// removes it 3 s after its first contact, so arrows do not pile up in the arena (one that
+// strikes nothing goes after 10 s). The rocket
 // turns its nose along its flight (ArrowBzk), carries the homing steering with no target
 // set (BzkBullet: it flies on its launch velocity) and bursts as a common rocket bullet.
 #include <array>
@@ -63,6 +64,7 @@ struct RocketTuning {
 constexpr RocketTuning kRocket{0.4f, 350, 450, 8000, 5.0f, 20.0f};
 
 constexpr float kShotMass = 0.05f;
+constexpr float kArrowLifeSeconds = 10.0f;  // an arrow that strikes nothing (flown off the arena) goes
 constexpr int kShotSortingOrder = 21;  // in front of the weapons
 
 platform::Object* ShotBody(platform::Runtime& rt, const std::string& name, bool left, float gravity, float mass,
@@ -89,6 +91,7 @@ platform::Object* BuildArrow(platform::Runtime& rt, const ArrowTuning& t, bool l
   bullet->damage_Max = t.damageMax;
   bullet->force = t.push;
   bullet->isMachine = true;
+  rt.Destroy(obj, kArrowLifeSeconds);
   return obj;
 }
 
