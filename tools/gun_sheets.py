@@ -256,10 +256,12 @@ SHOTS = {
 }
 
 
-def main():
-    out = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets", "sprites", "guns")
+def write_tables(folder, tables):
+    """Writes every picture of `tables` to assets/sprites/<folder>/<name>.xpm, or with
+    --pivots prints each one's name, size and pixels instead."""
+    out = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets", "sprites", folder)
     os.makedirs(out, exist_ok=True)
-    for table in (GUNS, SHOTS):
+    for table in tables:
         for name in sorted(table):
             drawn = table[name]()
             pic = drawn[0]
@@ -268,6 +270,10 @@ def main():
                 continue
             with open(os.path.join(out, name + ".xpm"), "w") as f:
                 f.write(pic.xpm(name))
+
+
+def main():
+    write_tables("guns", (GUNS, SHOTS))
 
 
 if __name__ == "__main__":

@@ -9,6 +9,7 @@
 #include "lookat/duel_scene.h"
 #include "lookat/keyboard_test_scene.h"
 #include "lookat/lineup_scene.h"
+#include "lookat/magic_duel_scene.h"
 #include "lookat/map_preview_scene.h"
 #include "lookat/throw_battle_scene.h"
 #include "lookat/weapon_lineup_scene.h"
@@ -16,6 +17,7 @@
 #include "ranged/dual_gun_templates.h"
 #include "ranged/gun_templates.h"
 #include "ranged/throwable_templates.h"
+#include "ranged/special_templates.h"
 #include "sandbox/gameplay_scene.h"
 #include "sandbox/maps.h"
 #include "sandbox/templates.h"
@@ -31,12 +33,15 @@ void RegisterGame(platform::Runtime& runtime) {
   RegisterGunTemplates(runtime);
   RegisterThrowableTemplates(runtime);
   RegisterDualGunTemplates(runtime);
+  RegisterBowTemplates(runtime);
+  RegisterMagicTemplates(runtime);
   RegisterArmorLineupScene(runtime);
   RegisterWeaponLineupScene(runtime);
   RegisterFighterLineupScene(runtime);
   RegisterFighterDuelScene(runtime);
   RegisterArmedLineupScenes(runtime);
   RegisterKeyboardTestScene(runtime);
+  RegisterMagicDuelScene(runtime);
   RegisterSandboxTemplates(runtime);
   RegisterMapTemplates(runtime);
   RegisterGameplayScene(runtime);

@@ -2,6 +2,10 @@
 // object it struck. Components implement them alongside platform::Component.
 #pragma once
 
+namespace platform {
+class Object;
+}
+
 namespace game {
 
 // A fighter's body part. Operations in slot order.
@@ -31,6 +35,9 @@ class IDamageableMount {
  public:
   virtual ~IDamageableMount() = default;
   virtual void TakeDamage(int damage) = 0;
+  // The bone that arrows and bolts stick to (PetManager::bone2), or nullptr when the mount
+  // has none: then a projectile that strikes it stays where it struck.
+  [[nodiscard]] virtual platform::Object* StickBone() const { return nullptr; }
 };
 
 // A war machine. damage: health points to remove.

@@ -17,6 +17,9 @@ inline constexpr float kAndroidWalkBase = 0.34f;
 inline constexpr float kBamboWalkBase = 0.38f;
 inline constexpr float kRagdollWalkBase = 0.35f;  // Ragdoll and Bone
 
+// The gravity scale of every body part while the fighter stands (set-up and the side change).
+inline constexpr float kStandingGravityScale = 6.0f;
+
 // Degrees: the shield forearm held out toward the facing side.
 inline constexpr float kShieldForward = 90.0f;
 

@@ -620,9 +620,7 @@ void CharacterController::WalkToEnemy() {
   }
   // 4. A book with enemies in reach keeps its holder where it is.
   bool bookBusy = false;
-  if (isBookMagic && book) {
-    if (auto* magic = dynamic_cast<BookMagic*>(book.Get())) bookBusy = !magic->enemyList.empty();
-  }
+  if (isBookMagic && book) bookBusy = !book->enemyList.empty();
   if (!bookBusy) {
     // 5. The walk clip, a touch faster walking left.
     if (anim) {

@@ -13,7 +13,6 @@
 namespace game {
 namespace {
 
-constexpr float kGravityScale = 6.0f;           // every part, at set-up
 constexpr float kHitSoundHoldSeconds = 3.0f;    // no second hit sound from this fighter meanwhile
 constexpr float kSpawnEffectSeconds = 1.0f;     // the side-change effect's life
 constexpr double kWalkingSlack = 0.05;          // seconds: a few frames late still counts as walking
@@ -33,10 +32,7 @@ void CharacterController::init() {
   // 2. No hit sound held back yet.
   isHit = false;
   // 3. Gravity.
-  for (const ObjectRef& part : body) {
-    if (!part) continue;
-    if (auto* rb = part->Get<platform::RigidBody>()) rb->SetGravityScale(kGravityScale);
-  }
+  SetBodyGravity(kStandingGravityScale);
   // 4. The sixteen side broadcasts, once.
   if (!isBattle) SubscribeToSideBroadcasts();
   // 5. Unarmed, and set up for the battle.
@@ -50,11 +46,7 @@ void CharacterController::init() {
     isFaceR = false;
   }
   // 7. Rest pose: the rest clip's first pose, held.
-  if (anim) {
-    anim->Rewind();
-    anim->Play(kRestClip);
-    anim->SetSpeed(kRestClip, 0.0f);
-  }
+  HoldRestPose();
   // 8. Arm the item searches (the other side's handlers return at once).
   ArmItemSearches();
   // 9. The walking routines, made but not started.
@@ -68,6 +60,20 @@ void CharacterController::init() {
       Battle_R();
     }
   }
+}
+
+void CharacterController::SetBodyGravity(float scale) {
+  for (const ObjectRef& part : body) {
+    if (!part) continue;
+    if (auto* rb = part->Get<platform::RigidBody>()) rb->SetGravityScale(scale);
+  }
+}
+
+void CharacterController::HoldRestPose() {
+  if (!anim) return;
+  anim->Rewind();
+  anim->Play(kRestClip);
+  anim->SetSpeed(kRestClip, 0.0f);
 }
 
 void CharacterController::ResetVatLy() {
@@ -133,25 +139,33 @@ void CharacterController::HitSoundOn() { Invoke(&CharacterController::WaitHit, k
 // ---- The gameplay scene's GameManager (absent: nothing to subscribe to, no battle to join).
 
 void CharacterController::SubscribeToSideBroadcasts() {
+  SubscribeSide(true);
+  SubscribeSide(false);
+}
+
+void CharacterController::SubscribeSide(bool left) {
   GameManager* game = GameManager::Instance();
   if (!game) return;
   using C = CharacterController;
-  game->m_StartAction_L.Add(this, &C::Battle_L);
-  game->m_StartAction_R.Add(this, &C::Battle_R);
-  game->m_FindStab_L.Add(this, &C::WaitStab_L);
-  game->m_FindStab_R.Add(this, &C::WaitStab_R);
-  game->m_FindGun_L.Add(this, &C::WaitGun_L);
-  game->m_FindGun_R.Add(this, &C::WaitGun_R);
-  game->m_FindArmor_L.Add(this, &C::WaitArmor_L);
-  game->m_FindArmor_R.Add(this, &C::WaitArmor_R);
-  game->m_FindShile_L.Add(this, &C::WaitShiled_L);
-  game->m_FindShile_R.Add(this, &C::WaitShiled_R);
-  game->m_FindPet_L.Add(this, &C::WaitPet_L);
-  game->m_FindPet_R.Add(this, &C::WaitPet_R);
-  game->m_FindXmen_L.Add(this, &C::WaitXmen_L);
-  game->m_FindXmen_R.Add(this, &C::WaitXmen_R);
-  game->m_FindBomb_L.Add(this, &C::WaitBomb_L);
-  game->m_FindBomb_R.Add(this, &C::WaitBomb_R);
+  if (left) {
+    game->m_StartAction_L.Add(this, &C::Battle_L);
+    game->m_FindStab_L.Add(this, &C::WaitStab_L);
+    game->m_FindGun_L.Add(this, &C::WaitGun_L);
+    game->m_FindArmor_L.Add(this, &C::WaitArmor_L);
+    game->m_FindShile_L.Add(this, &C::WaitShiled_L);
+    game->m_FindPet_L.Add(this, &C::WaitPet_L);
+    game->m_FindXmen_L.Add(this, &C::WaitXmen_L);
+    game->m_FindBomb_L.Add(this, &C::WaitBomb_L);
+  } else {
+    game->m_StartAction_R.Add(this, &C::Battle_R);
+    game->m_FindStab_R.Add(this, &C::WaitStab_R);
+    game->m_FindGun_R.Add(this, &C::WaitGun_R);
+    game->m_FindArmor_R.Add(this, &C::WaitArmor_R);
+    game->m_FindShile_R.Add(this, &C::WaitShiled_R);
+    game->m_FindPet_R.Add(this, &C::WaitPet_R);
+    game->m_FindXmen_R.Add(this, &C::WaitXmen_R);
+    game->m_FindBomb_R.Add(this, &C::WaitBomb_R);
+  }
 }
 
 bool CharacterController::BattleAlreadyRunning() const {

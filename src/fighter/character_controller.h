@@ -27,6 +27,7 @@
 #include "platform/scene/component.h"
 #include "platform/scene/ref.h"
 #include "platform/scene/routine.h"
+#include "ranged/book_magic.h"
 
 namespace game {
 
@@ -76,7 +77,7 @@ class CharacterController : public platform::Component, public IFreezable, publi
   ObjectRef pointStabb_1, pointRanged_Type1;  // grip points
   bool isDouble = false, isBookMagic = false;
   ObjectRef bookMagic;                   // the fighter's own book object
-  platform::Ref<platform::Component> book;  // the book's BookMagic component
+  platform::Ref<BookMagic> book;         // the book's BookMagic component
   int LayerIgnoreRaycast = 0;            // layer given to held items
   bool breakHand = false;                // an arm part is lost
 
@@ -116,6 +117,10 @@ class CharacterController : public platform::Component, public IFreezable, publi
   void init();
   // Standard masses of the head, arms and upper torso for the body kind (kg).
   void ResetVatLy();
+  // The gravity scale of every body part's rigid body (6 standing, 1 walking).
+  void SetBodyGravity(float scale);
+  // The rest clip from its start, held at its first pose (speed 0).
+  void HoldRestPose();
   // The side-change effect at Body2, removed 1 s later.
   void Spawn_Effect();
 
@@ -242,6 +247,23 @@ class CharacterController : public platform::Component, public IFreezable, publi
   void Electrify(platform::Object& part) override;
   [[nodiscard]] bool FacesLeft() const override { return HaveL; }
   // ==== End of ranged pick-up and grip
+
+  // ==== Side change by magic (character_magic.cpp)
+  // What the book reads and switches: the book-holder flag, Effect1 shown or hidden.
+  [[nodiscard]] bool IsBookHolder() const override { return isBookMagic; }
+  void ShowMagicEffect(bool shown) override;
+  // The book's requests: the change from the Right side to the Left (Magic_Right) or from the
+  // Left to the Right (Magic_Left), as a timed call 3 s from now.
+  void Magic_Right() override;
+  void Magic_Left() override;
+  // The changes themselves; each does nothing on a rider, on a dead fighter and on one
+  // already on the side it would join.
+  void MagicChange_Right();
+  void MagicChange_Left();
+  // Dresses the fourteen pieces in the Left or the Right skin of `skin`.
+  void MagicCharacter_L(const Data_Magic& skin);
+  void MagicCharacter_R(const Data_Magic& skin);
+  // ==== End of side change
 
   // ==== Armor and shields (character_armor.cpp)
   // Puts on the armor set of a touched armor item (ArmorManager::item): the item goes, the
@@ -376,6 +398,12 @@ class CharacterController : public platform::Component, public IFreezable, publi
 
  private:
   void SubscribeToSideBroadcasts();
+  // The battle start and the seven find handlers of one side, added to that side's broadcasts.
+  void SubscribeSide(bool left);
+  // The change to the side `toLeft` names: the sixteen steps in order.
+  void MagicChange(bool toLeft);
+  // The skin of the fighter's body kind (nullptr with no kind flag set).
+  [[nodiscard]] const Data_Magic* SkinOfKind() const;
   void TakeDualGuns(platform::Object* item, bool pistols);
   [[nodiscard]] bool BattleAlreadyRunning() const;
 };

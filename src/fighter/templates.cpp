@@ -13,6 +13,7 @@
 #include "fighter/blance.h"
 #include "fighter/character_controller.h"
 #include "fighter/fighter_effects.h"
+#include "fighter/magic_objects.h"
 #include "fighter/pixel_color.h"
 #include "fighter/ranged_grip.h"
 #include "platform/physics/box_collider.h"
@@ -341,6 +342,7 @@ platform::Object* BuildFighter(platform::Runtime& rt, FighterKind kind, bool lef
   fighter->legWait = tune.legWait;
   fighter->anim = clips;
   fighter->Effect2 = TemplateRef(kEffectSideSwap);
+  AddMagicObjects(*fighter, *parts[static_cast<int>(BodyPart::Body2)].object, left);
   fighter->dataArmor = std::make_shared<const DataArmor>(DataArmor::Catalogue());
   fighter->dataRagdoll = FighterSkin(FighterKind::Ragdoll);
   fighter->dataAndroid = FighterSkin(FighterKind::Android);

@@ -115,6 +115,8 @@ class PetManager : public platform::Component, public IDamageableMount {
 
   // ---- Health and death (pet_death.cpp)
   void TakeDamage(int damage) override;
+  // Arrows and bolts that strike the creature stick to bone2.
+  [[nodiscard]] platform::Object* StickBone() const override { return bone2.Get(); }
   void DestroyMachine();
   void DestroyEale();
 

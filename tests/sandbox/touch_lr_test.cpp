@@ -35,6 +35,12 @@ TEST_F(GameplayTest, TapOfAtMostFourTenthsPlacesLongerDoesNot) {
 }
 
 TEST_F(GameplayTest, PlacementStandsAtThePressPointUnrotatedWhereverTheReleaseIs) {
+  // A still stand-in for the bow, so the placed object is read where it was put, before any
+  // fall (the game's own bow drops to the floor).
+  const std::string bowName = "Bow_L";
+  rt().RegisterTemplate(bowName, [bowName](platform::Runtime& r, const platform::Spawn&) {
+    return r.CreateObject(kStandInMark + bowName);
+  });
   LoadGameplay();
   Select(&SelectionBlock::isBow);
   TapScreen(ScreenOf(kLeftPoint), 0.2f, ScreenOf({-3.0f, 14.0f}));

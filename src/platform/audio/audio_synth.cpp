@@ -124,6 +124,14 @@ std::vector<std::shared_ptr<AudioClip>> SynthesizeGameClips() {
                                  {0.6f, 1650, 190, 0.6f, 0, 1, 0.005f, 0.25f}}, 22, 0.6f));
   clips.push_back(Make("tesla", {{0.35f, 60, 60, 0.5f, 1, 1, 0.001f, 0.15f},
                                  {0.3f, 2400, 900, 0.3f, 0.6f, 0.9f, 0.001f, 0.08f, 0.03f}}, 23, 0.6f));
+  // The bows' plucked string, the bazooka's rushing launch and the staff's bright chime.
+  clips.push_back(Make("twang", {{0.35f, 220, 160, 1, 0.15f, 0.5f, 0.001f, 0.09f},
+                                 {0.2f, 440, 330, 0.4f, 0, 1, 0.001f, 0.05f}}, 24, 0.6f));
+  clips.push_back(Make("whoosh", {{0.8f, 120, 420, 0.1f, 1, 0.3f, 0.05f, 0.35f},
+                                  {0.2f, 80, 40, 0.5f, 0.5f, 0.1f, 0.001f, 0.06f}}, 25, 0.7f));
+  clips.push_back(Make("chime", {{0.7f, 1320, 1320, 1, 0, 1, 0.002f, 0.25f},
+                                 {0.7f, 1980, 1980, 0.6f, 0, 1, 0.002f, 0.2f, 0.06f},
+                                 {0.6f, 2640, 2640, 0.4f, 0, 1, 0.002f, 0.15f, 0.12f}}, 26, 0.5f));
   clips.push_back(Make("swish", {{0.22f, 300, 900, 0, 1, 0.25f, 0.08f, 0.06f}}, 15, 0.5f));
   // The throwables and the dual guns: an airy whoosh, a light snapping pistol shot and a
   // quick looping rattle of six shots in 0.42 s (played on a looping source for a burst).
