@@ -76,6 +76,22 @@ TEST_F(RewardedTest, AVideoThatNeverComesReportsFalseOnceAfterAbout250Frames) {
   EXPECT_FALSE(root->isShowAoA) << "a request that showed no video leaves the app-open ad off";
 }
 
+// The wait's last frame (251: the countdown's float steps leave a sliver above 0 at 250).
+TEST_F(RewardedTest, AVideoReadyOnTheWaitsLastFrameShowsReportsFalseThenTrue) {
+  constexpr int kLastFrame = 251;
+  Fill(AdFormat::Rewarded);
+  sdk().Behaviour(AdFormat::Rewarded).latencySeconds = (kLastFrame - 0.5f) * kFrame;
+  Ask();
+  Step(kLastFrame - 1);
+  EXPECT_FALSE(sdk().CardShown());
+  EXPECT_TRUE(caller->results.empty());
+  Step();
+  EXPECT_TRUE(sdk().CardShown());
+  EXPECT_EQ(caller->results, std::vector<bool>{false});
+  Step(4);
+  EXPECT_EQ(caller->results, (std::vector<bool>{false, true}));
+}
+
 TEST_F(RewardedTest, TheOverlaysCloseButtonEndsTheWaitWithoutAResult) {
   Ask();
   Step(5);
