@@ -51,6 +51,9 @@ int main(int argc, char** argv) {
   app.add_flag("--offline", offline, "Report the network as not reachable");
   std::string assets;
   app.add_option("--assets", assets, "Folder of the game's sprites/ and data/ (default: the installed or source folder)");
+  std::string ads = "fill";
+  app.add_option("--ads", ads, "How the simulated ad network answers: fill, no-fill or off")
+      ->check(CLI::IsMember({"fill", "no-fill", "off"}));
   bool logRects = false;
   app.add_flag("--log-rects", logRects, "Log the window rectangle of every shown button as it changes (for window tests)");
   CLI11_PARSE(app, argc, argv);
@@ -77,6 +80,7 @@ int main(int argc, char** argv) {
   platform::EngineOptions engine;
   engine.openSoundDevice = !headless;
   engine.offline = offline;
+  if (!platform::ParseAdsMode(ads, engine.ads)) engine.ads = platform::AdsMode::Fill;
   platform::InstallEngineServices(runtime, engine);
   platform::RegisterRenderTestScene(runtime);
   game::RegisterGame(runtime);

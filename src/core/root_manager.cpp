@@ -5,6 +5,7 @@
 #include "platform/device/device.h"
 #include "platform/scene/object.h"
 #include "platform/scene/runtime.h"
+#include "platform/sdk/ads_sdk.h"
 
 namespace game {
 
@@ -42,7 +43,8 @@ namespace {
 
 // The switchboard as the splash scene configures it for this build.
 struct RootSwitches {
-  bool isShowAds = true;        // the ad stand-ins may show
+  bool isShowAds = true;        // the ad stand-ins may show (off with --ads off)
+  bool isShowAoA = true;        // an app-open ad may show until another full-screen ad is in play
   bool isTestNotifile = false;  // no test notification in a player's build
 };
 
@@ -52,7 +54,9 @@ platform::Object* CreateRootManager(platform::Runtime& runtime) {
   const RootSwitches switches;
   platform::Object* holder = runtime.CreateObject("RootManager");
   auto* root = holder->Add<RootManager>();
-  root->isShowAds = switches.isShowAds;
+  const platform::AdsSdk* ads = runtime.GetService<platform::AdsSdk>();
+  root->isShowAds = switches.isShowAds && !(ads && ads->Mode() == platform::AdsMode::Off);
+  root->isShowAoA = switches.isShowAoA;
   root->isTestNotifile = switches.isTestNotifile;
   return holder;
 }

@@ -52,7 +52,8 @@ class RootManager : public PersistentSingleton<RootManager> {
 };
 
 // The switchboard's object, "RootManager", with the switches the splash scene sets for this
-// build (ads may show, no test notification). It keeps itself across scene loads; made while
+// build (ads may show unless the ad stand-in runs with --ads off, the app-open ad may show,
+// no test notification). It keeps itself across scene loads; made while
 // one is registered, the copy removes its own object.
 platform::Object* CreateRootManager(platform::Runtime& runtime);
 

@@ -10,6 +10,9 @@
 #include "platform/render/camera.h"
 #include "platform/render/render_service.h"
 #include "platform/scene/runtime.h"
+#include "platform/sdk/ads_sdk.h"
+#include "platform/sdk/analytics_sdk.h"
+#include "platform/sdk/attribution_sdk.h"
 #include "platform/sdk/notification_sdk.h"
 #include "platform/ui/ui_service.h"
 
@@ -26,6 +29,10 @@ void InstallEngineServices(Runtime& runtime, const EngineOptions& options) {
   // The local-notifications stand-in, reading its list beside the stored settings.
   runtime.AddService<NotificationService>(runtime);
   PhysicsWorld& physics = PhysicsWorld::Of(runtime);
+  // After input and the interface: their events are delivered once both have run.
+  runtime.AddService<AdsSdk>(runtime, options.ads);
+  runtime.AddService<AnalyticsSdk>(runtime);
+  runtime.AddService<AttributionSdk>();
 
   Runtime* rt = &runtime;
   input.SetPointerHooks(
@@ -52,6 +59,7 @@ void InstallEngineServices(Runtime& runtime, const EngineOptions& options) {
 }
 
 void ConnectBackend(Runtime& runtime, SdlBackend& backend) {
+  if (auto* ads = runtime.GetService<AdsSdk>()) ads->SetClosesItself(false);
   Runtime* rt = &runtime;
   backend.AddEventListener([rt](const SDL_Event& event) {
     if (auto* input = rt->GetService<Input>()) input->HandleEvent(event);

@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "core/interstitial_capping.h"
 #include "core/singleton.h"
 #include "platform/scene/object.h"
 #include "platform/scene/ref.h"
@@ -29,7 +30,7 @@
 
 namespace game {
 
-class GameController : public Singleton<GameController> {
+class GameController : public Singleton<GameController>, public IInterstitialCapping {
  public:
   // The texts a count label shows besides a plain count (scene configuration).
   struct CountTexts {
@@ -161,7 +162,7 @@ class GameController : public Singleton<GameController> {
   // ---- Interstitial capping. Called by the ad service each time an interstitial closes:
   // interstitials are blocked at once (RootManager::isCapInter false) and allowed again,
   // with one preload asked of AdsManager, about 78 s later. Each call starts its own routine.
-  void CappingInter();
+  void CappingInter() override;
   // The capping routine: the counter runs from `start` + 1 to 80, one step a second, the
   // first step at once; at 80 interstitials are allowed again and one is preloaded.
   platform::Routine WaitCappingInter(float start);

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "ads/ads_config.h"
 #include "ads/ads_manager.h"
 #include "ads/aoa_manager.h"
 #include "ads/handle_analytics.h"
@@ -18,6 +19,7 @@
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
 #include "core/map_looks.h"
+#include "screens/ad_overlays.h"
 #include "screens/panel_art.h"
 #include "screens/loading_panels.h"
 #include "screens/panel_home.h"
@@ -57,8 +59,11 @@ struct SplashLook {
 // that remove themselves, so the first ones keep their state for the whole run.
 AOAManager& MakePersistentManagers(platform::Runtime& rt) {
   CreateRootManager(rt);
-  rt.CreateObject("AdsManager")->Add<AdsManager>();
+  auto* ads = rt.CreateObject("AdsManager")->Add<AdsManager>();
+  ads->SdkKey = AdsSettings().sdkKey;
+  BuildAdOverlays(rt, *ads);
   auto* appOpen = rt.CreateObject("AOAManager")->Add<AOAManager>();
+  appOpen->SdkKey = AdsSettings().sdkKey;
   rt.CreateObject("HandleAnalytics")->Add<HandleAnalytics>();
   return *appOpen;
 }

@@ -31,7 +31,7 @@ screenshot() {  # screenshot MAP SIZE FILE
 {"ints": {"tutorial|player.tutorial|$app": 1, "remove_ads|player.remove_ads|$app": 1, "map_index|player.map|$app": $1},
  "floats": {}, "strings": {}}
 JSON
-  if ! timeout 60 "$exe" --scene gameplay --size "$2" --frames 30 --screenshot "$3" --data-dir "$data" --seed 7 \
+  if ! timeout 60 "$exe" --ads no-fill --scene gameplay --size "$2" --frames 30 --screenshot "$3" --data-dir "$data" --seed 7 \
       >"$work/log.txt" 2>&1; then
     echo "map $1 at $2: the game did not finish cleanly:"; cat "$work/log.txt"; exit 1
   fi

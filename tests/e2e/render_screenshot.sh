@@ -12,7 +12,7 @@ export SDL_AUDIODRIVER=dummy
 export SDL_RENDER_DRIVER=software
 
 if ! timeout 60 xvfb-run -a -s "-screen 0 1280x720x24" \
-    "$exe" --scene render-test --size 640x360 --frames 30 --screenshot "$shot" \
+    "$exe" --ads no-fill --scene render-test --size 640x360 --frames 30 --screenshot "$shot" \
     --data-dir "$work/data" --seed 7 >"$work/log.txt" 2>&1; then
   echo "the game did not finish cleanly:"; cat "$work/log.txt"; exit 1
 fi

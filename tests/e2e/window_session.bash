@@ -43,10 +43,11 @@ session_cleanup() {
   rm -rf "$work"
 }
 
-# Starts the game with the given extra flags (the window is ${SESSION_SIZE:-1280x720}); its
-# log goes to $work/log.txt, with the window rectangle of every shown button.
+# Starts the game with the given extra flags (the window is ${SESSION_SIZE:-1280x720}, the
+# simulated ad network answers ${SESSION_ADS:-no-fill}); its log goes to $work/log.txt, with the
+# window rectangle of every shown button.
 session_start() {
-  "$exe" "$@" --size "${SESSION_SIZE:-1280x720}" --frames 0 --seed 7 --data-dir "$work/data" --log-rects \
+  "$exe" --ads "${SESSION_ADS:-no-fill}" "$@" --size "${SESSION_SIZE:-1280x720}" --frames 0 --seed 7 --data-dir "$work/data" --log-rects \
     >"$work/log.txt" 2>&1 &
   game_pid=$!
 }

@@ -11,6 +11,7 @@
 
 #include "ads/ads_manager.h"
 #include "gameplay_fixture.h"
+#include "platform/sdk/ads_sdk.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/graphic.h"
 #include "sandbox/tutorial_hints.h"
@@ -294,35 +295,42 @@ TEST_F(TutorialTest, TheFirstHintStandsClearOfTheCatalogueUnderItsButtonAndLetsP
 
 // ---- Interstitial capping
 
+// Interstitial loads the ad stand-in was asked for since `from` (the journal's count).
+int InterstitialLoadsSince(int from) { return platform::AdsSdk::Current()->Count("interstitial load") - from; }
+
 TEST_F(TutorialTest, CappingBlocksInterstitialsForAbout78SecondsThenPreloadsOne) {
-  game::AdsManager* ads = rt().CreateObject("AdsManager")->Add<game::AdsManager>();
+  rt().CreateObject("AdsManager")->Add<game::AdsManager>();
   LoadGameplay();
+  StepSeconds(2.0f);  // the ad service's own first load and its one retry (no fill) are done
+  const int startLoads = InterstitialLoadsSince(0);
   game::RootManager* root = game::RootManager::Instance();
   EXPECT_TRUE(root->isCapInter);
   controller->CappingInter();
   EXPECT_FALSE(root->isCapInter);
   StepSeconds(77.5f);
   EXPECT_FALSE(root->isCapInter);
-  EXPECT_EQ(ads->loadInterRequests, 0);
+  EXPECT_EQ(InterstitialLoadsSince(startLoads), 0);
   StepSeconds(1.0f);
   EXPECT_TRUE(root->isCapInter);
-  EXPECT_EQ(ads->loadInterRequests, 1);
+  EXPECT_EQ(InterstitialLoadsSince(startLoads), 1);
   StepSeconds(5.0f);  // the routine has ended: no further request
-  EXPECT_EQ(ads->loadInterRequests, 1);
+  EXPECT_EQ(InterstitialLoadsSince(startLoads), 1);
 }
 
 TEST_F(TutorialTest, ASecondCappingTenSecondsLaterDoesNotDelayTheFirstsEnd) {
-  game::AdsManager* ads = rt().CreateObject("AdsManager")->Add<game::AdsManager>();
+  rt().CreateObject("AdsManager")->Add<game::AdsManager>();
   LoadGameplay();
+  StepSeconds(2.0f);  // the ad service's own first load and its one retry (no fill) are done
+  const int startLoads = InterstitialLoadsSince(0);
   game::RootManager* root = game::RootManager::Instance();
   controller->CappingInter();
   StepSeconds(10.0f);
   controller->CappingInter();
   StepSeconds(68.5f);  // 78.5 s after the first
   EXPECT_TRUE(root->isCapInter);
-  EXPECT_EQ(ads->loadInterRequests, 1);
+  EXPECT_EQ(InterstitialLoadsSince(startLoads), 1);
   StepSeconds(10.0f);
-  EXPECT_EQ(ads->loadInterRequests, 2);
+  EXPECT_EQ(InterstitialLoadsSince(startLoads), 2);
 }
 
 // ---- Reward locks

@@ -8,6 +8,7 @@
 #include "core/game_data.h"
 #include "core/root_manager.h"
 #include "platform/scene/transform.h"
+#include "platform/sdk/ads_sdk.h"
 #include "platform/ui/image.h"
 #include "screens/panel_loading_main.h"
 #include "screens/picture_preloader.h"
@@ -35,6 +36,8 @@ class SplashTest : public screens_test::ScreensTest {
     ready = appOpen->obj[0].Get();
   }
   [[nodiscard]] double SinceStart() const { return rt().GetClock().time - startedAt; }
+  // App-open ads asked of the ad stand-in so far (its journal).
+  [[nodiscard]] static int AppOpenLoads() { return platform::AdsSdk::Current()->Count("app-open load"); }
 
   double startedAt = 0.0;
   AOAManager* appOpen = nullptr;
@@ -85,12 +88,14 @@ TEST_F(SplashTest, TheTimelineOfALaunch) {
     ASSERT_EQ(rt().SceneName(), game::kSplashScene) << "left the splash at " << SinceStart() << " s";
     ASSERT_FALSE(ready->ActiveSelf()) << "GameActive ran again at " << SinceStart() << " s";
   }
-  EXPECT_EQ(appOpen->showAdIfReadyCalls, 0);
-  Tick();  // reaches 4 s: the ad is offered, then the home scene loads at the frame's end
+  // No fill: the app-open manager's own first request has failed; none is ready at 4 s.
+  const int loadsBefore = AppOpenLoads();
+  EXPECT_EQ(loadsBefore, 1);
+  Tick();  // reaches 4 s: the ad is offered (none ready: one asked for), then the home scene loads
   EXPECT_DOUBLE_EQ(SinceStart(), 4.0);
   EXPECT_EQ(rt().SceneName(), game::kHomeScene);
   ASSERT_EQ(AOAManager::Instance(), appOpen) << "kept across the load";
-  EXPECT_EQ(appOpen->showAdIfReadyCalls, 1);
+  EXPECT_EQ(AppOpenLoads(), loadsBefore + 1);
 }
 
 // Whether an app-open ad is wanted or not, the home scene loads at 4 s.
@@ -102,10 +107,11 @@ TEST_F(SplashTest, TheAdSwitchesDecideTheRequestNotTheLoad) {
   for (const Case c : {Case{0, 1}, Case{1, 0}}) {
     game::GameData::SetRemoveAds(c.removeAds);
     OpenSplash();
-    const int before = appOpen->adLoadRequests;
+    Tick(2);  // the app-open manager's own first request (once the SDK reports) goes out
+    const int before = AppOpenLoads();
     while (rt().SceneName() == game::kSplashScene && SinceStart() < 5.0) Tick();
     EXPECT_DOUBLE_EQ(SinceStart(), 4.0) << "RemoveAds " << c.removeAds;
-    EXPECT_EQ(appOpen->adLoadRequests - before, c.requests) << "RemoveAds " << c.removeAds;
+    EXPECT_EQ(AppOpenLoads() - before, c.requests) << "RemoveAds " << c.removeAds;
   }
 }
 

@@ -376,6 +376,8 @@ void Input::LatchAxes(float realSeconds) {
 void Input::DeliverPointerEvents() {
   framePointers_.clear();
   framePointers_.swap(pendingPointers_);
+  // Held behind a full-screen ad: the colliders under the pointer hear nothing.
+  if (runtime_.FrameHeld()) return;
   for (const PointerEvent& e : framePointers_) {
     if (e.down) {
       pressedObjects_.erase(e.pointerId);

@@ -30,7 +30,8 @@
 //
 // The frame, in order: pending Starts; the fixed steps due (FixedUpdate, then each
 // service's fixed step: physics and its contact events); pending Starts; Update; timed
-// calls due; routines due; LateUpdate; destroys due; a requested scene load. The game
+// calls due; routines due; LateUpdate; destroys due; a requested scene load. A held frame
+// (Runtime::SetHeld: a full-screen ad is up) runs only the services, destroys and a scene load. The game
 // clock moves once, at the top of the frame; inside FixedUpdate Time::DeltaTime reads the
 // fixed step while Time::Now still reads the frame's time.
 #pragma once

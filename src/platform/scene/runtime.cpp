@@ -658,8 +658,9 @@ void Runtime::RunFixedSteps(float scaledSeconds) {
 }
 
 void Runtime::Frame(float seconds) {
+  frameHeld_ = holdRequested_;
   const float real = std::clamp(seconds, 0.0f, clock_.maxFrameTime);
-  const float scaled = real * clock_.timeScale;
+  const float scaled = frameHeld_ ? 0.0f : real * clock_.timeScale;
   clock_.unscaledDeltaTime = real;
   clock_.deltaTime = scaled;
   clock_.unscaledTime += real;
@@ -668,13 +669,15 @@ void Runtime::Frame(float seconds) {
 
   inFrame_ = true;
   for (auto& s : services_) s->BeginFrame();
-  RunPendingStarts();
-  RunFixedSteps(scaled);
-  RunPendingStarts();
-  RunUpdates(&Component::Update);
-  RunTimedCalls();
-  RunRoutines();
-  RunUpdates(&Component::LateUpdate);
+  if (!frameHeld_) {
+    RunPendingStarts();
+    RunFixedSteps(scaled);
+    RunPendingStarts();
+    RunUpdates(&Component::Update);
+    RunTimedCalls();
+    RunRoutines();
+    RunUpdates(&Component::LateUpdate);
+  }
   for (auto& s : services_) s->LateFrame();
   RunDestroys();
   RunSceneLoad();

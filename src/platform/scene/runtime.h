@@ -118,6 +118,15 @@ class Runtime {
   // Tells every component the app was paused / resumed, or lost / got focus.
   void BroadcastAppPause(bool paused);
   void BroadcastAppFocus(bool focused);
+  // The hold: a full-screen ad up over the game, as a phone stops the game behind its ad.
+  // A held frame runs no Start, fixed step, Update, LateUpdate, timed call or routine, and
+  // the game clock stands; the services (input latching, drawing), real time, the frame
+  // counter, destroys and a requested scene load go on. No pause or focus event is raised.
+  // Whether a frame is held is decided at its top, by the hold asked for at that moment.
+  void SetHeld(bool held) { holdRequested_ = held; }
+  [[nodiscard]] bool HoldRequested() const { return holdRequested_; }
+  // True while the current (or, between frames, the last) frame is held.
+  [[nodiscard]] bool FrameHeld() const { return frameHeld_; }
   // Asks the main loop to end after this frame.
   void Quit() { quitRequested_ = true; }
   [[nodiscard]] bool QuitRequested() const { return quitRequested_; }
@@ -254,6 +263,8 @@ class Runtime {
   int screenWidth_ = 1280;
   int screenHeight_ = 720;
   bool quitRequested_ = false;
+  bool holdRequested_ = false;  // see SetHeld
+  bool frameHeld_ = false;      // the hold as it stood at the top of this frame
   bool inFrame_ = false;        // between the top of Frame and the end of its scene load
   bool anyDestroyed_ = false;   // something died since the last sweep of the dead
   bool unloading_ = false;      // the old scene is being torn down

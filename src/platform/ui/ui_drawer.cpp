@@ -219,6 +219,17 @@ void UiDrawer::DrawImage(DrawContext& context, const Image& image) {
                      mesh.indices.data(), static_cast<int>(mesh.indices.size()));
 }
 
+const std::string& InterfaceFontPath() {
+  static const std::string found = [] {
+    for (const char* path : kFontPaths) {
+      std::error_code ec;
+      if (std::filesystem::exists(path, ec)) return std::string(path);
+    }
+    return std::string();
+  }();
+  return found;
+}
+
 TTF_Font* UiDrawer::FontOfSize(int pixels) {
   if (fontMissing_) return nullptr;
   if (auto it = fonts_.find(pixels); it != fonts_.end()) return it->second;
@@ -228,13 +239,7 @@ TTF_Font* UiDrawer::FontOfSize(int pixels) {
     return nullptr;
   }
   if (fontPath_.empty()) {
-    for (const char* path : kFontPaths) {
-      std::error_code ec;
-      if (std::filesystem::exists(path, ec)) {
-        fontPath_ = path;
-        break;
-      }
-    }
+    fontPath_ = InterfaceFontPath();
     if (fontPath_.empty()) {
       Log().error("interface: DejaVu Sans not found (install fonts-dejavu-core); texts are not drawn");
       fontMissing_ = true;

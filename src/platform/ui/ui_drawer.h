@@ -22,6 +22,10 @@ class Image;
 class Text;
 struct DrawContext;
 
+// The interface's font file (DejaVu Sans where the system keeps it), or empty when none is
+// found. Looked up once.
+[[nodiscard]] const std::string& InterfaceFontPath();
+
 class UiDrawer {
  public:
   UiDrawer() = default;

@@ -78,6 +78,14 @@ void UiService::BeginFrame() {
   Input* input = runtime_.GetService<Input>();
   if (!input) return;
   input->BeginFrame();  // latches once a frame, whichever service runs first
+  if (runtime_.FrameHeld()) {
+    // Held behind a full-screen ad: no press reaches a button, and one begun before lets go.
+    for (auto& [pointerId, press] : presses_) {
+      if (Button* button = press.button.Get()) button->SetPressed(false);
+    }
+    presses_.clear();
+    return;
+  }
   const std::vector<Input::PointerEvent> events = input->FramePointerEvents();
   for (const Input::PointerEvent& e : events) {
     if (e.down) {
