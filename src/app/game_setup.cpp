@@ -9,7 +9,9 @@
 #include "lookat/duel_scene.h"
 #include "lookat/lineup_scene.h"
 #include "lookat/map_preview_scene.h"
+#include "lookat/mount_duel_scene.h"
 #include "lookat/weapon_lineup_scene.h"
+#include "pets/mount_templates.h"
 #include "platform/scene/runtime.h"
 #include "ranged/gun_templates.h"
 #include "sandbox/gameplay_scene.h"
@@ -25,10 +27,12 @@ void RegisterGame(platform::Runtime& runtime) {
   RegisterMeleeTemplates(runtime);
   RegisterArmorTemplates(runtime);
   RegisterGunTemplates(runtime);
+  RegisterMountTemplates(runtime);
   RegisterArmorLineupScene(runtime);
   RegisterWeaponLineupScene(runtime);
   RegisterFighterLineupScene(runtime);
   RegisterFighterDuelScene(runtime);
+  RegisterMountDuelScenes(runtime);
   RegisterArmedLineupScenes(runtime);
   RegisterSandboxTemplates(runtime);
   RegisterMapTemplates(runtime);

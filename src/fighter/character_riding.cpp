@@ -74,6 +74,9 @@ void HoldHipsOn(C& f, const Object& mount) {
   if (!f.Body3) return;
   f.Body3->SetType(platform::BodyType::Kinematic);
   f.Body3->SetConstraints(platform::kFreezePosition);
+  // A kinematic body keeps the speed it had: held still on the mount, it moves only with it.
+  f.Body3->SetVelocity({0, 0});
+  f.Body3->SetAngularVelocity(0.0f);
   const platform::Vec3 seat = mount.GetTransform().Position();
   platform::Transform& hips = f.Body3->GetTransform();
   hips.SetPosition({seat.x, seat.y, hips.Position().z});
@@ -194,12 +197,8 @@ platform::Routine C::MountPet_Pose(float vaTimer, ObjectRef obj) {
     // 3. Seated at the last step.
     ++timeWaiting;
     if (timeWaiting == kPoseEnd) {
-      if (obj) HoldHipsOn(*this, *obj);
       ResetFacing();
-      if (Body3) {
-        Body3->SetType(platform::BodyType::Kinematic);
-        Body3->SetConstraints(platform::kFreezePosition);
-      }
+      if (obj) HoldHipsOn(*this, *obj);
       Invoke(&C::RideOn, kRideOnDelay);
     }
     co_await step;
@@ -242,17 +241,21 @@ void C::OutThu() {
   isPetMounts = false;
   ChangeSpeed(0.0f);
   if (anim) anim->SetEnabled(true);
-  // 2.-4. Every part loose, the torso on its hinges without limits.
+  // 2.-4. Every part loose, the hinges without limits. The torso is welded again, as it
+  // stands on foot: on its hinges alone a living body folds up and never rises.
   for (const BodyRef* rb : {&Body1, &Body2, &Body3}) {
     if (*rb) (*rb)->SetType(platform::BodyType::Dynamic);
   }
-  WeldTorso(*this, false);
+  WeldTorso(*this, true);
   for (const BodyRef* rb : {&Body1, &Body2, &UpLegLeft, &UpLegRight}) {
     if (platform::HingeJoint* hinge = HingeOf(*rb)) hinge->SetUseLimits(false);
   }
-  for (const BodyRef* rb : {&Body1, &Body2, &Body3, &Head, &UpLegLeft, &UpLegRight, &LowerLegLeft, &LowerLegRight,
-                            &UpHandLeft, &UpHandRight}) {
-    SetConstraints(*rb, platform::kConstraintNone);
+  // Free to move: the head, torso and legs held upright as on foot (loose they topple the
+  // fighter, who never stands again), the arms free.
+  for (BodyPart part : {BodyPart::Body1, BodyPart::Body2, BodyPart::Body3, BodyPart::Head, BodyPart::UpLegLeft,
+                        BodyPart::UpLegRight, BodyPart::LowerLegLeft, BodyPart::LowerLegRight, BodyPart::UpHandLeft,
+                        BodyPart::UpHandRight}) {
+    SetConstraints(PartBody(part), HeldUpright(part) ? platform::kFreezeRotation : platform::kConstraintNone);
   }
   // 5. Off the seat where it is. Keeping its world pose under a mirrored mount would write
   // the mirror into the root's scale and turn every later facing the wrong way: the root
