@@ -250,6 +250,68 @@ def ducati_wheel():
     return c
 
 
+def paste(dst, src, x0, y0):
+    for y in range(src.h):
+        for x in range(src.w):
+            c = src.get(x, y)
+            if c != ".":
+                dst.set(x0 + x, y0 + y, c)
+
+
+# The catalogue picture of each mount: its pieces put together as the game stands them (the
+# places of src/pets/mount_templates.cpp, world units from the seat; pivots as there).
+ANIMAL_SHAPES = {
+    "horse": {"front": "neck", "body": (0.0, -2.2), "front_at": (-3.0, 0.8), "front_pivot": (0.9, 0.08),
+              "leg_front": (-2.6, -1.0), "leg_back": (2.6, -1.0), "tail_at": (3.9, 1.0)},
+    "ele": {"front": "head", "body": (0.0, -3.4), "front_at": (-5.0, 0.9), "front_pivot": (0.9, 0.6),
+            "leg_front": (-3.6, -2.2), "leg_back": (3.6, -2.2), "tail_at": (6.0, 1.2)},
+}
+ANIMAL_SHAPES["camel"] = ANIMAL_SHAPES["horse"]
+
+
+def portrait(stem, parts):
+    shape = ANIMAL_SHAPES[stem]
+    w, h, ox, oy = 180, 120, 90, 100  # the seat at pixel (ox, oy)
+    c = Canvas(w, h)
+    bx, by = shape["body"]
+
+    def put(part, at, pivot):
+        src = parts[part]
+        x = int(round(ox + at[0] * 10 - pivot[0] * src.w))
+        y = int(round(oy + at[1] * 10 - pivot[1] * src.h))
+        paste(c, src, x, y)
+
+    leg_pivot = (0.5, 0.9)
+    for key, far in (("leg_front", True), ("leg_back", True)):
+        lx, ly = shape[key]
+        put("leg_far", (bx + lx + 0.6, by + ly), leg_pivot)
+    tx, ty = shape["tail_at"]
+    put("tail", (bx + tx, by + ty), (0.5, 0.95))
+    put("body", (bx, by), (0.5, 0.5))
+    fx, fy = shape["front_at"]
+    put(shape["front"], (bx + fx, by + fy), shape["front_pivot"])
+    for key in ("leg_front", "leg_back"):
+        lx, ly = shape[key]
+        put("leg", (bx + lx, by + ly), leg_pivot)
+    return crop(c)
+
+
+def bike_portrait(parts):
+    c = Canvas(110, 60)
+    paste(c, parts["wheel"], 5 + 48 - 15 - 28, 2)
+    paste(c, parts["wheel"], 5 + 48 - 15 + 26, 2)
+    paste(c, parts["body"], 5, 16)
+    return crop(c)
+
+
+def crop(c):
+    xs = [x for y in range(c.h) for x in range(c.w) if c.get(x, y) != "."]
+    ys = [y for y in range(c.h) for x in range(c.w) if c.get(x, y) != "."]
+    out = Canvas(max(xs) - min(xs) + 1, max(ys) - min(ys) + 1)
+    paste(out, c, -min(xs), -min(ys))
+    return out
+
+
 def pieces():
     for camel in (False, True):
         stem = "camel" if camel else "horse"
@@ -267,10 +329,18 @@ def pieces():
     yield "ducati", "wheel", ducati_wheel()
 
 
+def all_pieces():
+    made = list(pieces())
+    for stem in ("horse", "camel", "ele", "ducati"):
+        parts = {part: canvas for s, part, canvas in made if s == stem}
+        made.append((stem, "icon", bike_portrait(parts) if stem == "ducati" else portrait(stem, parts)))
+    return made
+
+
 def main():
     os.makedirs(OUT, exist_ok=True)
     for side, colours in SIDES.items():
-        for stem, part, canvas in pieces():
+        for stem, part, canvas in all_pieces():
             palette = dict(BASE)
             palette.update(ANIMALS[stem])
             palette.update(colours)

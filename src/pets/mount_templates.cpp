@@ -294,7 +294,7 @@ std::string MountTemplateName(ItemTypePet kind, bool left) {
 void RegisterMountTemplates(platform::Runtime& runtime) {
   for (const MountTuning& t : kMounts) {
     for (bool left : {true, false}) {
-      SetItemPicture(SideName(t.stem, left), PicturePath(t.stem, "body", left));
+      SetItemPicture(SideName(t.stem, left), PicturePath(t.stem, "icon", left));
       runtime.RegisterTemplate(SideName(t.stem, left), [&t, left](platform::Runtime& rt, const platform::Spawn&) {
         return BuildMount(rt, t, left);
       });
