@@ -64,13 +64,13 @@ struct MountTuning {
 // with the mount's 3 more reaches 5.5 from the seat): 1.5 ahead of the seat for the horse,
 // the camel and the motorbike (they stop at 4), 2.5 behind it for the elephant (it stops at 8).
 constexpr std::array<MountTuning, 4> kMounts{{
-    {"horse", K::Horse, 2400, 2000, 2.0f, 120, 80.0f, {-1.5f, -1.0f}, {0.0f, -2.2f}, {0.0f, -3.7f}, {7.0f, 6.2f},
+    {"horse", K::Horse, 5000, 4500, 2.0f, 120, 80.0f, {-1.5f, -1.0f}, {0.0f, -2.2f}, {0.0f, -3.7f}, {7.0f, 6.2f},
      false, -300},
-    {"camel", K::Camel, 2800, 2400, 1.8f, 120, 90.0f, {-1.5f, -1.0f}, {0.0f, -2.2f}, {0.0f, -3.7f}, {7.0f, 6.2f},
+    {"camel", K::Camel, 5500, 5000, 1.8f, 120, 90.0f, {-1.5f, -1.0f}, {0.0f, -2.2f}, {0.0f, -3.7f}, {7.0f, 6.2f},
      false, -300},
-    {"ele", K::Elephants, 6000, 5000, 1.2f, 120, 300.0f, {2.5f, -1.5f}, {0.0f, -3.4f}, {0.0f, -4.9f}, {11.0f, 8.2f},
+    {"ele", K::Elephants, 9000, 8000, 1.2f, 120, 300.0f, {2.5f, -1.5f}, {0.0f, -3.4f}, {0.0f, -4.9f}, {11.0f, 8.2f},
      true, -300},
-    {"ducati", K::Ducati, 1800, 1500, 3.0f, 120, 70.0f, {-1.5f, -1.0f}, {-2.2f, -1.5f}, {-2.2f, -2.4f}, {8.5f, 4.0f},
+    {"ducati", K::Ducati, 3500, 3000, 3.0f, 120, 70.0f, {-1.5f, -1.0f}, {-2.2f, -1.5f}, {-2.2f, -2.4f}, {8.5f, 4.0f},
      false, -300},
 }};
 
