@@ -3,7 +3,6 @@
 #include <string>
 
 #include "core/item_types.h"
-#include "fighter/templates.h"
 #include "lookat/plain_stage.h"
 #include "pets/mount_templates.h"
 #include "platform/scene/component.h"
@@ -46,16 +45,6 @@ class MountDuelDirector : public platform::Component {
   }
 };
 
-void Place(platform::Runtime& rt, GameController& books, bool left, float x) {
-  platform::Object* fighter = rt.Instantiate(FighterTemplateName(FighterKind::Ragdoll, left), {x, kFloorTop, 0});
-  if (!fighter) return;
-  if (left) {
-    books.Addpeople_Left(fighter, 1);
-  } else {
-    books.Addpeople_Right(fighter, 1);
-  }
-}
-
 }  // namespace
 
 void RegisterMountDuelScenes(platform::Runtime& runtime) {
@@ -68,8 +57,8 @@ void RegisterMountDuelScenes(platform::Runtime& runtime) {
       managers->Add<GameManager>();
       auto* books = managers->Add<GameController>();
       managers->Add<MountDuelDirector>()->mount = mount;
-      Place(rt, *books, true, kRiderX);
-      for (float x : kEnemiesX) Place(rt, *books, false, x);
+      PlaceCountedRagdoll(rt, *books, true, kRiderX, kFloorTop);
+      for (float x : kEnemiesX) PlaceCountedRagdoll(rt, *books, false, x, kFloorTop);
     });
   }
 }

@@ -2,6 +2,8 @@
 // freed by the mount's postures, turns with it and is set down on foot when it dies.
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "fighter_scene.h"
 #include "pets/dame_pet.h"
 #include "pets/mount_templates.h"
@@ -41,6 +43,18 @@ class RideTest : public FighterTest {
   void Mount(CharacterController& fighter, PetManager& mount) {
     fighter.Pick_PetMounst(&mount.Owner());
     StepSeconds(0.2f);
+  }
+
+  // A Left Ragdoll seated on a horse and half a second into a battle with one Right Ragdoll.
+  std::pair<CharacterController&, PetManager&> RideIntoBattle() {
+    CharacterController& rider = Place(FighterKind::Ragdoll, true, {0, 0});
+    PetManager& horse = PlaceMount(ItemTypePet::Horse, true, 15.0f);
+    rider.Pick_PetMounst(&horse.Owner());
+    Place(FighterKind::Ragdoll, false, {40, 0});
+    StepSeconds(0.3f);
+    StartBattle();
+    StepSeconds(0.5f);
+    return {rider, horse};
   }
 
   void StartBattle() {
@@ -176,13 +190,7 @@ TEST_F(RideTest, TheReleaseKeepsTheReachAndSpeedAndLeavesNoMirror) {
 }
 
 TEST_F(RideTest, AReleasedRiderStandsAndFightsOnInABattle) {
-  CharacterController& rider = Place(FighterKind::Ragdoll, true, {0, 0});
-  PetManager& horse = PlaceMount(ItemTypePet::Horse, true, 15.0f);
-  rider.Pick_PetMounst(&horse.Owner());
-  Place(FighterKind::Ragdoll, false, {40, 0});
-  StepSeconds(0.3f);
-  StartBattle();
-  StepSeconds(0.5f);
+  auto [rider, horse] = RideIntoBattle();
   horse.DestroyMachine();
   EXPECT_TRUE(rider.isAttack) << "its loop restarted on foot";
   StepSeconds(3.0f);
@@ -190,13 +198,7 @@ TEST_F(RideTest, AReleasedRiderStandsAndFightsOnInABattle) {
 }
 
 TEST_F(RideTest, ADeadRiderIsReleasedButNotRestarted) {
-  CharacterController& rider = Place(FighterKind::Ragdoll, true, {0, 0});
-  PetManager& horse = PlaceMount(ItemTypePet::Horse, true, 15.0f);
-  rider.Pick_PetMounst(&horse.Owner());
-  Place(FighterKind::Ragdoll, false, {40, 0});
-  StepSeconds(0.3f);
-  StartBattle();
-  StepSeconds(0.5f);
+  auto [rider, horse] = RideIntoBattle();
   rider.Die();
   rider.isAttack = false;
   horse.DestroyMachine();
