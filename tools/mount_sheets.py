@@ -114,14 +114,14 @@ class Canvas:
 def horse_body(camel):
     c = Canvas(84, 40)
     c.ellipse(42, 20, 40, 15, "h")
-    if camel:
-        c.ellipse(30, 30, 13, 9, "h")  # the hump, in front of the seat
-        c.ellipse(56, 28, 10, 7, "h")
     c.shade_below(11, "h", "H")
     # saddle cloth under the seat (the seat is the picture's centre, a little up)
     c.poly([(30, 34), (54, 34), (58, 14), (26, 14)], "c")
     c.rect(26, 14, 58, 16, "g")
     c.rect(38, 34, 46, 37, "C")
+    if camel:
+        c.ellipse(22, 28, 10, 11, "h")  # the two humps, before and behind the seat
+        c.ellipse(63, 27, 9, 10, "h")
     c.outline()
     return c
 
@@ -133,14 +133,16 @@ def horse_neck(camel):
         c.poly([(30, 2), (39, 8), (26, 34), (18, 36), (16, 28)], "h")
         c.ellipse(12, 34, 11, 6, "h")
     else:
-        c.poly([(28, 2), (39, 10), (22, 36), (12, 40), (10, 30)], "h")
-        c.ellipse(9, 32, 9, 7, "h")
-        c.poly([(20, 40), (24, 45), (26, 38)], "h")  # ear
-        c.poly([(24, 40), (36, 14), (39, 16), (28, 42)], "a")  # mane
-    c.ellipse(5, 30 if not camel else 32, 4, 3, "l")  # muzzle
-    c.set(13, 36, "e")
-    c.set(14, 36, "e")
-    c.rect(12, 26, 30, 28, "C")  # bridle
+        c.poly([(24, 2), (39, 8), (30, 30), (20, 38), (14, 30)], "h")  # a thick, arched neck
+        c.poly([(20, 38), (4, 30), (2, 24), (8, 22), (18, 28)], "h")  # the long head
+        c.ellipse(16, 34, 6, 5, "h")
+        c.poly([(18, 38), (21, 44), (24, 37)], "h")  # ear
+        c.poly([(22, 39), (33, 26), (38, 12), (40, 14), (35, 30), (25, 41)], "a")  # mane
+    c.ellipse(5, 25 if not camel else 32, 4, 3, "l")  # muzzle
+    eye = (14, 33) if not camel else (13, 36)
+    c.set(eye[0], eye[1], "e")
+    c.set(eye[0] + 1, eye[1], "e")
+    c.rect(8, 25, 20, 27, "C")  # bridle
     c.rect(30, 6, 36, 8, "g")
     c.outline()
     return c
