@@ -11,8 +11,10 @@
 #include "lookat/lineup_scene.h"
 #include "lookat/magic_duel_scene.h"
 #include "lookat/map_preview_scene.h"
+#include "lookat/mount_duel_scene.h"
 #include "lookat/throw_battle_scene.h"
 #include "lookat/weapon_lineup_scene.h"
+#include "pets/mount_templates.h"
 #include "platform/scene/runtime.h"
 #include "ranged/dual_gun_templates.h"
 #include "ranged/gun_templates.h"
@@ -35,10 +37,12 @@ void RegisterGame(platform::Runtime& runtime) {
   RegisterDualGunTemplates(runtime);
   RegisterBowTemplates(runtime);
   RegisterMagicTemplates(runtime);
+  RegisterMountTemplates(runtime);
   RegisterArmorLineupScene(runtime);
   RegisterWeaponLineupScene(runtime);
   RegisterFighterLineupScene(runtime);
   RegisterFighterDuelScene(runtime);
+  RegisterMountDuelScenes(runtime);
   RegisterArmedLineupScenes(runtime);
   RegisterKeyboardTestScene(runtime);
   RegisterMagicDuelScene(runtime);

@@ -23,6 +23,9 @@ inline constexpr float kStandingGravityScale = 6.0f;
 // Degrees: the shield forearm held out toward the facing side.
 inline constexpr float kShieldForward = 90.0f;
 
+// Degrees: a rider's upper legs astride its mount (a Left rider's; a Right one's negated).
+inline constexpr float kRideLegs = 40.0f;
+
 // Every part of `body` takes the part scale, its x sign by the facing: the sheets are drawn
 // facing right, so a fighter facing left is mirrored.
 inline void MirrorParts(const std::vector<platform::Ref<platform::Object>>& body, bool faceRight) {

@@ -51,7 +51,6 @@ constexpr float kKickLegMass = 0.6f;         // kg: the kicking leg, light and q
 constexpr float kRecoverUpLegMass = 8.0f;    // kg: the legs after a swing (undoes a kick)
 constexpr float kRecoverLowLegMass = 6.0f;
 constexpr float kRecoverArms = 10.0f;        // degrees: arms after a swing, toward the enemy's side
-constexpr float kRideLegs = 40.0f;           // degrees: upper legs while riding
 constexpr int kLurchChance = 5;              // one swing in five lurches
 constexpr int kArmedLurchRoll = 0;           // the roll that lurches an armed swing
 constexpr int kBareLurchRoll = 3;            // the roll that lurches a bare-handed swing
@@ -431,6 +430,9 @@ void CharacterController::Update() {
     const float legs = isPlayer_Left ? kRideLegs : -kRideLegs;
     SetTarget(UpLegLeft, legs);
     SetTarget(UpLegRight, legs);
+    // The seat holds the legs: the clip player stands still, so no stop or walk step's clip
+    // keys them back to standing.
+    if (anim) anim->SetEnabled(false);
   }
 }
 

@@ -168,10 +168,28 @@ class CharacterController : public platform::Component, public IFreezable, publi
   // ==== Life: pick-up by touch, limb loss, death and removal (character_life.cpp)
   // The pick-ups by touch of each kind, given the touched item's object; each kind's grip
   // or wear fills its own in (armor and shields: character_armor.cpp).
-  void Pick_PetMounst(platform::Object* item) { (void)item; }
+  // ==== Riding (character_riding.cpp)
+  // Takes up a touched mount or creature (its PetManager): reach raised, the creature marked
+  // taken by this fighter, a mount's seat taken (MomustPet), the riding clip held still,
+  // the walk stopped. Ignored while riding.
+  void Pick_PetMounst(platform::Object* item);
+  // Fixes the fighter on the mount: riding masses, the lower torso held on the mount, the
+  // torso welded, the root under the seat, the mount on the held-weapon layer, the pose.
+  void MomustPet(platform::Object* mount);
+  // The riding pose: steps every 0.05 s from `vaTimer` up to 80, seating at the last.
+  platform::Routine MountPet_Pose(float vaTimer, ObjectRef obj);
+  // The mount charges: head and upper torso held, legs held in place, upper arms kept
+  // from turning, the torso on its hinges.
+  void CharacterCuoiThu();
+  // The mount stands: the upper arms swing freely again.
+  void CharacterEndCuoiThu();
+  // The head, shins and held weapons turned to the side's own facing (Left, Right rider).
+  void Back_Horse_Green();
+  void Back_Horse_Red();
+  // 1 s after seating: a rider seated during a battle starts its loop afresh on the seat.
+  void RideOn();
   // The mount under the fighter died: the fighter leaves the seat and fights on foot.
-  // Nothing yet; riding fills it in.
-  void OutThu() {}
+  void OutThu();
   // Death by a clip event: runs Die.
   void Die_Hand() { Die(); }
   // Relaxes the limbs: their target rotations go to 0 (not the arms while holding a weapon,

@@ -143,11 +143,6 @@ const platform::Color kRed2 = platform::Color::FromBytes(150, 0, 0);
 const platform::Color kRed3 = platform::Color::FromBytes(100, 0, 0);
 const platform::Color kRed4 = platform::Color::FromBytes(60, 0, 0);
 
-// The torso, head and legs keep their angle while alive (death frees them); the arms swing.
-bool HeldUpright(BodyPart part) {
-  const int p = static_cast<int>(part);
-  return p <= 3 || p >= 8;
-}
 
 // ---- Clips
 
@@ -426,6 +421,11 @@ Data_Magic FighterSkin(FighterKind kind) {
     skin.data.*fields[f].member = FighterSheetPath(kind, left) + "#" + std::string(PieceNameOf(piece));
   }
   return skin;
+}
+
+bool HeldUpright(BodyPart part) {
+  const int p = static_cast<int>(part);
+  return p <= 3 || p >= 8;
 }
 
 float StandardMassOf(FighterKind kind, BodyPart part) {

@@ -21,6 +21,10 @@ void RegisterFighterTemplates(platform::Runtime& runtime);
 // and the upper torsos back to these.
 [[nodiscard]] float StandardMassOf(FighterKind kind, BodyPart part);
 
+// The torso, head and legs keep their angle while alive (death frees them; the mount's
+// release sets them upright again); the arms swing.
+[[nodiscard]] bool HeldUpright(BodyPart part);
+
 // The object name of a piece in a fighter ("Head", "UpHandLeft", "LegRight"); the clips aim
 // at the parts by these names.
 [[nodiscard]] std::string_view PieceNameOf(FighterPiece piece);

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "core/layers.h"
-#include "fighter/templates.h"
 #include "platform/physics/box_collider.h"
 #include "platform/render/camera.h"
 #include "platform/render/sprite_renderer.h"
@@ -35,14 +34,7 @@ class PressBattleSoon : public platform::Component {
 };
 
 void PlaceFighter(platform::Runtime& rt, GameController& books, bool left) {
-  const float x = left ? -kApart * 0.5f : kApart * 0.5f;
-  platform::Object* fighter = rt.Instantiate(FighterTemplateName(FighterKind::Ragdoll, left), {x, kFloorTop, 0});
-  if (!fighter) return;
-  if (left) {
-    books.Addpeople_Left(fighter, 1);
-  } else {
-    books.Addpeople_Right(fighter, 1);
-  }
+  PlaceCountedRagdoll(rt, books, left, left ? -kApart * 0.5f : kApart * 0.5f, kFloorTop);
 }
 
 // Drops the gun `name` in front of the Left fighter and tells the Left side a gun is there.

@@ -111,9 +111,9 @@ void PetManager::Battle() {
   if (steps.second.step) InvokeRepeating(steps.second.step, steps.second.delay, steps.second.period);
 }
 
-void PetManager::FindEnemyGame() {
+bool PetManager::CollectTargets() {
   Object* root = parent.Get();
-  if (!root) return;
+  if (!root) return false;
   // 1. The other side's targets, in the runtime's search order.
   enemyList.clear();
   for (Object* found : GetRuntime().FindAllWithTag(EnemyTag(isLeft))) enemyList.emplace_back(found);
@@ -132,8 +132,13 @@ void PetManager::FindEnemyGame() {
       closestStabbIndex = static_cast<int>(n);
     }
   }
+  return measured;
+}
+
+void PetManager::FindEnemyGame() {
   // 3. Nothing to face: a, the facing and the index stay.
-  if (!measured) return;
+  if (!CollectTargets()) return;
+  Object* root = parent.Get();
   Object* target = ClosestEnemy();
   if (!target) return;
   Object* aim = AimPoint(target);

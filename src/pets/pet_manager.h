@@ -44,6 +44,13 @@ inline constexpr const char* kPetHurtAnim = "hurt";  // the Wolf's and the Saber
 inline constexpr const char* kPetDieAnim = "die";    // played once at death by every skeleton kind
 inline constexpr const char* kDucatiStartClip = "start";  // the motorbike's engine start
 inline constexpr const char* kToiletDieClip = "die";      // the toilets' death
+// The mounts' drive: the skeleton mounts' animations and the motorbike's clips.
+inline constexpr const char* kMountRunAnim = "run";      // charging, one stride every 0.5 s
+inline constexpr const char* kMountStandAnim = "stand";  // close to the enemy, the rider fights
+inline constexpr const char* kMountIdleAnim = "idle";    // no enemy ahead
+inline constexpr const char* kDucatiRunClip = "run";
+inline constexpr const char* kDucatiStandClip = "stand";
+inline constexpr const char* kDucatiIdleClip = "idle";
 
 // The track every creature animation plays on.
 inline constexpr int kPetTrack = 1;
@@ -120,12 +127,20 @@ class PetManager : public platform::Component, public IDamageableMount {
   void DestroyMachine();
   void DestroyEale();
 
+  // ---- The mounts' drive (pet_mount.cpp): every 0.5 s of the battle while taken up (and not
+  // dead, not while the motorbike dashes), a probe ahead; far: charge with the rider held;
+  // near: stand while the rider fights; nothing: a new target. A mount whose rider is gone
+  // dies.
+  struct DriveKind;        // how one kind's drive step differs (pet_mount.cpp)
+  void Action_Horse();    // Horse and Camel
+  void Action_Elephan();  // Elephants: its body tilts free on the move, frozen otherwise
+  void Action_Ducati();   // the motorbike: clips, no sound, never turns
+  // The mounts' target search: the nearest enemy; the root turns to it by its scale
+  // (exactly +-10; the motorbike keeps its scale), a points at it, the rider turns to its side.
+  void FindEnemyGame_Horse();
+  void FindEnemyGame_Elephan();
+
   // ---- Filled in by the kinds' own behaviour; nothing yet
-  void Action_Horse() {}
-  void Action_Elephan() {}
-  void Action_Ducati() {}
-  void FindEnemyGame_Horse() {}
-  void FindEnemyGame_Elephan() {}
   void Attack_Dragon() {}
   void Attack_Wolf() {}
   void Attack_Saber() {}
@@ -154,6 +169,14 @@ class PetManager : public platform::Component, public IDamageableMount {
   [[nodiscard]] platform::Object* ClosestEnemy() const;
 
  private:
+  // One drive step by the kind's row (pet_mount.cpp); the mounts' search.
+  void Drive(const DriveKind& kind);
+  void MountSearch(bool keepScale);
+  // The rider's head, shins and weapons to the mount's side's facing, while it exists.
+  void TurnRiderToSide();
+  // Steps 1 to 3 of every target search: enemyList from the other side's fighter tag and
+  // closestStabbIndex the nearest aim point; false when nothing was measured.
+  bool CollectTargets();
   // Named animation on track 1 of `skeleton`, replacing what it played.
   static void PlayAnim(const SkeletonRef& skeleton, const std::string& name, bool loop);
   // The skeleton from its data, no tracks, `name` looping on track 1, setup pose.

@@ -250,3 +250,39 @@ TEST_F(PhysicsTest, ALoneColliderMovedThenResizedStandsAtItsNewPlace) {
   EXPECT_TRUE(box->OverlapPoint({15.0f, -0.5f}));
   EXPECT_NEAR(falling->GetTransform().Position2D().y, 0.5f, 0.05f) << "it rests on the moved floor";
 }
+
+// A rider's held parts on a mount: a child body with its position frozen rides a parent body
+// that a push moves (re-pinned where it is carried); a free dynamic child keeps its own pose.
+TEST_F(PhysicsTest, PositionFrozenChildRidesAPushedParentAndAFreeOneDoesNot) {
+  MakeFloor();
+  Object* mount = MakeBox({0.0f, 0.5f}, {4, 1}, "mount");
+  BodyOf(mount).SetConstraints(platform::kFreezeRotation);
+  Object* held = rt().CreateObject("held", mount);
+  held->GetTransform().SetLocalPosition({1, 2, 0});
+  held->Add<RigidBody>()->SetGravityScale(0.0f);
+  held->Add<CircleCollider>(0.25f);
+  Object* loose = rt().CreateObject("loose", mount);
+  loose->GetTransform().SetLocalPosition({-1, 2, 0});
+  loose->Add<RigidBody>()->SetGravityScale(0.0f);
+  loose->Add<CircleCollider>(0.25f);
+  Step();
+  BodyOf(held).SetConstraints(platform::kFreezePosition);
+  Step(5);
+  const float looseX = BodyOf(loose).Position().x;
+  BodyOf(mount).SetVelocity({6.0f, 0.0f});
+  StepSeconds(0.5f);
+  const float mountX = BodyOf(mount).Position().x;
+  ASSERT_GT(mountX, 1.0f) << "the push moved the mount";
+  // A step behind at most (it is teleported to where the step carried it at the next one).
+  EXPECT_NEAR(BodyOf(held).Position().x, mountX + 1.0f, 0.15f);
+  EXPECT_NEAR(BodyOf(held).Position().y, BodyOf(mount).Position().y + 2.0f, 0.05f);
+  EXPECT_NEAR(BodyOf(loose).Position().x, looseX, 0.05f) << "a free body keeps its own pose";
+  // It is pinned where it rode to: with the mount held still it stays put.
+  BodyOf(mount).SetConstraints(platform::kFreezeAll);
+  Step(2);
+  const Vec2 pinned = BodyOf(held).Position();
+  BodyOf(held).AddImpulse({5.0f, 5.0f});
+  Step(10);
+  EXPECT_NEAR(BodyOf(held).Position().x, pinned.x, 0.05f);
+  EXPECT_NEAR(BodyOf(held).Position().y, pinned.y, 0.05f);
+}

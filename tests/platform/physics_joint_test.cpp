@@ -202,3 +202,25 @@ TEST_P(MirroredLimbTest, FacingChangeMirrorsHingeAnchorAndLimitsWithoutContactCh
 
 INSTANTIATE_TEST_SUITE_P(Facing, MirroredLimbTest, ::testing::Values(false, true),
                          [](const auto& info) { return info.param ? std::string("Mirrored") : "AsBuilt"; });
+
+// A mount turning round: its root's x scale flips, and the body of a child below it (a
+// rider's part) is mirrored through that parent. Its shapes rebuild in place and the contact
+// it rests in goes on.
+TEST_F(PhysicsTest, AFlipThroughAParentKeepsTheChildsContacts) {
+  Object* floor = MakeFloor(0.0f);
+  auto* counter = floor->Add<EventCounter>();
+  Object* parent = rt().CreateObject("mount");
+  parent->GetTransform().SetPosition2D({0.0f, 0.5f});
+  Object* box = rt().CreateObject("part", parent);
+  box->Add<RigidBody>();
+  box->Add<BoxCollider>(platform::Vec2(1, 1))->SetOffset({0.5f, 0.0f});
+  StepSeconds(0.5f);
+  ASSERT_EQ(counter->contactEnters, 1);
+  parent->GetTransform().SetLocalScale({-1, 1, 1});
+  Step(2);
+  const float x = box->GetTransform().Position2D().x;
+  EXPECT_TRUE(box->Get<BoxCollider>()->OverlapPoint({x - 0.5f, 0.5f})) << "mirrored in place";
+  StepSeconds(0.3f);
+  EXPECT_EQ(counter->contactEnters, 1);
+  EXPECT_EQ(counter->contactExits, 0);
+}

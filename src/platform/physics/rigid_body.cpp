@@ -27,6 +27,17 @@ b2BodyType ToB2(BodyType type) {
   return b2_dynamicBody;
 }
 
+// The parent's matrices, shared by siblings during one write pass.
+void RefreshParentFrame(RigidBody::ParentFrameCache& cache, const Object& parent) {
+  const std::uint64_t parentStamp = physics_detail::ChainStamp(parent);
+  if (cache.parent == &parent && cache.stamp == parentStamp) return;
+  cache.parent = &parent;
+  cache.stamp = parentStamp;
+  cache.world = parent.GetTransform().LocalToWorld();
+  cache.inverse = glm::affineInverse(cache.world);
+  cache.reflected = cache.world[0][0] * cache.world[1][1] - cache.world[1][0] * cache.world[0][1] < 0.0f;
+}
+
 int DepthOf(const Object& o) {
   int depth = 0;
   for (const Object* p = o.Parent(); p; p = p->Parent()) ++depth;
@@ -352,14 +363,21 @@ void RigidBody::WriteToTransform(ParentFrameCache& cache) {
   if (!body_ || !body_->IsEnabled() || type_ == BodyType::Static) return;
   const Vec2 position = FromB2(body_->GetPosition());
   const float angle = body_->GetAngle();
-  // A parent body written earlier in this pass moved this object along: a dynamic body is
-  // put back to its own pose, a kinematic one takes the carried pose (the next step
-  // teleports it there), so a kinematic child rides on a parent that moves under physics.
+  // A parent body written earlier in this pass moved this object along: a free dynamic body
+  // is put back to its own pose; a kinematic one takes the carried pose (the next step
+  // teleports it there), so a kinematic child rides on a parent that moves under physics. A
+  // body with its position frozen rides the same way, keeping only its own turn: the next
+  // step teleports it to the carried place and pins it there afresh.
   const bool carried = physics_detail::ChainStamp(Owner()) != stamp_;
   if (carried && type_ == BodyType::Kinematic) return;
+  const bool pinned = (constraints_ & kFreezePosition) != 0;
   if (!carried && position == lastPosition_ && angle == lastAngle_) return;
   const float turn = carried ? physics_detail::WrapRadians(angle - physics_detail::BodyAngleOf(GetTransform().World2D()))
                              : angle - lastAngle_;
+  if (carried && pinned) {
+    TurnCarried(cache, turn);
+    return;
+  }
   lastPosition_ = position;
   lastAngle_ = angle;
   Transform& t = GetTransform();
@@ -371,19 +389,27 @@ void RigidBody::WriteToTransform(ParentFrameCache& cache) {
   } else {
     // Under a parent: a world turn about z is a local turn the same way, or the other way
     // when the parent is a reflection. Siblings share the parent's matrices.
-    const std::uint64_t parentStamp = physics_detail::ChainStamp(*parent);
-    if (cache.parent != parent || cache.stamp != parentStamp) {
-      cache.parent = parent;
-      cache.stamp = parentStamp;
-      cache.world = parent->GetTransform().LocalToWorld();
-      cache.inverse = glm::affineInverse(cache.world);
-      cache.reflected = cache.world[0][0] * cache.world[1][1] - cache.world[1][0] * cache.world[0][1] < 0.0f;
-    }
+    RefreshParentFrame(cache, *parent);
     const float z = (cache.world * Vec4(t.LocalPosition(), 1.0f)).z;
     t.SetLocalPosition(Vec3(cache.inverse * Vec4(position.x, position.y, z, 1.0f)));
     if (turn != 0.0f) t.TurnInParentZ((cache.reflected ? -turn : turn) * kRadToDeg);
   }
   stamp_ = physics_detail::ChainStamp(Owner());
+}
+
+void RigidBody::TurnCarried(ParentFrameCache& cache, float turn) {
+  if (turn != 0.0f) {
+    const Object* parent = Owner().Parent();
+    bool reflected = false;
+    if (parent) {
+      RefreshParentFrame(cache, *parent);
+      reflected = cache.reflected;
+    }
+    GetTransform().TurnInParentZ((reflected ? -turn : turn) * kRadToDeg);
+  }
+  // The stamp stays old: the next step reads the carried pose, teleports the body there and
+  // re-anchors its freezes.
+  stampValid_ = false;
 }
 
 }  // namespace platform

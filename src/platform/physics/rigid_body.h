@@ -128,6 +128,8 @@ class RigidBody : public Component {
   void ApplyConstraints();
   void ReadTransform(bool teleport);
   void RehomeColliders();
+  // A position-frozen body carried by its parent: keeps the carried place, takes its own turn.
+  void TurnCarried(ParentFrameCache& cache, float turn);
 
   PhysicsWorld* world_ = nullptr;  // the runtime's service; outlives every component
   b2Body* body_ = nullptr;
