@@ -11,6 +11,7 @@
 #include "lookat/magic_duel_scene.h"
 #include "lookat/map_preview_scene.h"
 #include "lookat/weapon_lineup_scene.h"
+#include "machines/machine_templates.h"
 #include "platform/scene/runtime.h"
 #include "ranged/gun_templates.h"
 #include "ranged/special_templates.h"
@@ -29,6 +30,7 @@ void RegisterGame(platform::Runtime& runtime) {
   RegisterGunTemplates(runtime);
   RegisterBowTemplates(runtime);
   RegisterMagicTemplates(runtime);
+  RegisterMachineTemplates(runtime);
   RegisterArmorLineupScene(runtime);
   RegisterWeaponLineupScene(runtime);
   RegisterFighterLineupScene(runtime);

@@ -133,6 +133,11 @@ std::vector<std::shared_ptr<AudioClip>> SynthesizeGameClips() {
                                  {0.7f, 1980, 1980, 0.6f, 0, 1, 0.002f, 0.2f, 0.06f},
                                  {0.6f, 2640, 2640, 0.4f, 0, 1, 0.002f, 0.15f, 0.12f}}, 26, 0.5f));
   clips.push_back(Make("swish", {{0.22f, 300, 900, 0, 1, 0.25f, 0.08f, 0.06f}}, 15, 0.5f));
+  // The war machines: an engine's growl rolling off, and a tank gun's deep boom.
+  clips.push_back(Make("drive", {{0.8f, 55, 70, 0.5f, 0.6f, 0.05f, 0.05f, 0.4f},
+                                 {0.8f, 110, 120, 0.2f, 0, 1, 0.05f, 0.4f}}, 27, 0.6f));
+  clips.push_back(Make("tank_shot", {{0.7f, 120, 35, 0.6f, 1, 0.15f, 0.001f, 0.2f},
+                                     {0.15f, 600, 200, 0.3f, 1, 0.8f, 0.0005f, 0.03f}}, 28, 0.9f));
   // The walk loops are 0.5 s long: a silent last voice pads each to two steps' length.
   return clips;
 }
