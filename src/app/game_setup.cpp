@@ -8,6 +8,7 @@
 #include "lookat/armor_lineup_scene.h"
 #include "lookat/duel_scene.h"
 #include "lookat/lineup_scene.h"
+#include "lookat/machine_lineup_scene.h"
 #include "lookat/magic_duel_scene.h"
 #include "lookat/map_preview_scene.h"
 #include "lookat/weapon_lineup_scene.h"
@@ -31,6 +32,7 @@ void RegisterGame(platform::Runtime& runtime) {
   RegisterBowTemplates(runtime);
   RegisterMagicTemplates(runtime);
   RegisterMachineTemplates(runtime);
+  RegisterMachineLineupScene(runtime);
   RegisterArmorLineupScene(runtime);
   RegisterWeaponLineupScene(runtime);
   RegisterFighterLineupScene(runtime);
