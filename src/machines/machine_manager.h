@@ -100,6 +100,7 @@ class MachineManager : public platform::Component, public IDamageableMachine {
   static constexpr float kNearRadius = 110.0f;    // CheckPointNear's circle
   static constexpr float kRobotPace = 8.0f;       // the robot's step, world units per second of frame
   static constexpr float kDroneRate = 2.0f;       // the drone's share of the way per second of frame
+  static constexpr float kArrowGap = 0.2f;       // between the Hwacha's arrows of a volley
   static constexpr int kVolleys = 6;              // the Hwacha's volleys before its reload
   static constexpr int kBurst = 9;                // the Terminator's shells before its pause
 
@@ -171,6 +172,8 @@ class MachineManager : public platform::Component, public IDamageableMachine {
   void FireShell();  // the Panzer's steps 3 to 7, shared with the Terminator
   void RestartAfterReload(void (MachineManager::*step)(), float period);
   void PlayOn(const ClipSound& clip);
+  // One of the Hwacha's later arrows: hides its loaded arrow, launches, calls `next` soon.
+  void NextArrow(const ObjectRef& loaded, const ObjectRef& muzzle, void (MachineManager::*next)());
 };
 
 }  // namespace game

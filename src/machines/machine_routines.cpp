@@ -191,26 +191,20 @@ void MachineManager::Shoot_Hwacha() {
   Launch(point);
   Show(arow1, false);
   AudioShoot();
-  Invoke(&MachineManager::Shoot_Hwacha2, 0.2f);
+  Invoke(&MachineManager::Shoot_Hwacha2, kArrowGap);
 }
 
-void MachineManager::Shoot_Hwacha2() {
-  Show(arow2, false);
-  Launch(point2);
-  Invoke(&MachineManager::Shoot_Hwacha3, 0.2f);
+void MachineManager::NextArrow(const ObjectRef& loaded, const ObjectRef& muzzle, void (MachineManager::*next)()) {
+  Show(loaded, false);
+  Launch(muzzle);
+  Invoke(next, kArrowGap);
 }
 
-void MachineManager::Shoot_Hwacha3() {
-  Show(arow3, false);
-  Launch(point3);
-  Invoke(&MachineManager::Shoot_Hwacha4, 0.2f);
-}
+void MachineManager::Shoot_Hwacha2() { NextArrow(arow2, point2, &MachineManager::Shoot_Hwacha3); }
 
-void MachineManager::Shoot_Hwacha4() {
-  Show(arow4, false);
-  Launch(point4);
-  Invoke(&MachineManager::Reload_Hwacha, 0.2f);
-}
+void MachineManager::Shoot_Hwacha3() { NextArrow(arow3, point3, &MachineManager::Shoot_Hwacha4); }
+
+void MachineManager::Shoot_Hwacha4() { NextArrow(arow4, point4, &MachineManager::Reload_Hwacha); }
 
 void MachineManager::Reload_Hwacha() {
   for (const ObjectRef* arrow : {&arow1, &arow2, &arow3, &arow4}) Show(*arrow, true);
