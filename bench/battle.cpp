@@ -116,50 +116,6 @@ Result RunBattle(const std::filesystem::path& dataDir) {
   return result;
 }
 
-// The gameplay scene driven through the input service, a frame per press and release.
-class TapPlayer {
- public:
-  explicit TapPlayer(platform::Runtime& runtime) : rt_(runtime) {}
-
-  void Frame() {
-    clock_.Time([&] { rt_.Frame(kFrame); });
-    simulated_ += kFrame;
-  }
-  void Press(platform::Vec2 screen) {
-    platform::Input& input = *rt_.GetService<platform::Input>();
-    input.PressMouse(0, screen);
-    Frame();
-    input.ReleaseMouse(0, screen);
-    Frame();
-  }
-  void Click(const char* button) {
-    platform::Object* found = rt_.FindByName(button);
-    if (!found) return;
-    platform::Vec2 corners[4];
-    found->Get<platform::RectTransform>()->ScreenCorners(corners);
-    Press((corners[0] + corners[2]) * 0.5f);
-  }
-  // A button that may sit scrolled out of its page: its own click, as a press over it gives.
-  void Press(const char* button) {
-    platform::Object* found = rt_.FindByName(button);
-    if (!found) return;
-    if (auto* b = found->Get<platform::Button>()) b->Click();
-    Frame();
-  }
-  void Tap(platform::Vec2 world) {
-    const platform::Vec3 screen = platform::Camera::Main(rt_)->WorldToScreen({world.x, world.y, 0});
-    Press({screen.x, screen.y});
-  }
-
-  [[nodiscard]] float Simulated() const { return simulated_; }
-  [[nodiscard]] const bench_support::FrameClock& Clock() const { return clock_; }
-
- private:
-  platform::Runtime& rt_;
-  bench_support::FrameClock clock_;
-  float simulated_ = 0;
-};
-
 // The gun buttons the gun battle taps, by turns.
 const char* const kGunButtons[] = {"Rang_Machine", "Rang_Rifle", "Rang_ShotgunAuto", "Rang_Shotgun"};
 constexpr float kGunAhead = 0.6f;      // world units a gun lands in front of its fighter
@@ -179,7 +135,7 @@ Result RunTapBattle(const std::filesystem::path& dataDir, bool guns) {
   game::GameController* books = game::GameController::Instance();
 
   // The fighters of each kind, both sides, after a press on the kind's button.
-  TapPlayer player(*runtime);
+  bench_support::TapPlayer player(*runtime);
   for (int kind = 0; kind < 4; ++kind) {
     player.Click(kKindButtons[kind]);
     for (int n = 0; n < kPerSide; ++n) {

@@ -8,7 +8,13 @@
 #include "app/game_setup.h"
 #include "core/layers.h"
 #include "platform/engine.h"
+#include "platform/input/input.h"
 #include "platform/physics/box_collider.h"
+#include "platform/render/camera.h"
+#include "platform/scene/object.h"
+#include "platform/ui/button.h"
+#include "platform/ui/rect_transform.h"
+#include "bench_support.h"
 #include "platform/scene/runtime.h"
 
 namespace bench_support {
@@ -25,5 +31,51 @@ inline std::unique_ptr<platform::Runtime> MakeGameOnAFloor(const std::filesystem
   floor->Add<platform::BoxCollider>(platform::Vec2(400.0f, 1.0f));
   return runtime;
 }
+
+// The gameplay scene driven through the input service, a frame per press and release.
+class TapPlayer {
+ public:
+  static constexpr float kFrame = 1.0f / 60.0f;  // seconds of every frame it runs
+
+  explicit TapPlayer(platform::Runtime& runtime) : rt_(runtime) {}
+
+  void Frame() {
+    clock_.Time([&] { rt_.Frame(kFrame); });
+    simulated_ += kFrame;
+  }
+  void Press(platform::Vec2 screen) {
+    platform::Input& input = *rt_.GetService<platform::Input>();
+    input.PressMouse(0, screen);
+    Frame();
+    input.ReleaseMouse(0, screen);
+    Frame();
+  }
+  void Click(const char* button) {
+    platform::Object* found = rt_.FindByName(button);
+    if (!found) return;
+    platform::Vec2 corners[4];
+    found->Get<platform::RectTransform>()->ScreenCorners(corners);
+    Press((corners[0] + corners[2]) * 0.5f);
+  }
+  // A button that may sit scrolled out of its page: its own click, as a press over it gives.
+  void Press(const char* button) {
+    platform::Object* found = rt_.FindByName(button);
+    if (!found) return;
+    if (auto* b = found->Get<platform::Button>()) b->Click();
+    Frame();
+  }
+  void Tap(platform::Vec2 world) {
+    const platform::Vec3 screen = platform::Camera::Main(rt_)->WorldToScreen({world.x, world.y, 0});
+    Press({screen.x, screen.y});
+  }
+
+  [[nodiscard]] float Simulated() const { return simulated_; }
+  [[nodiscard]] const bench_support::FrameClock& Clock() const { return clock_; }
+
+ private:
+  platform::Runtime& rt_;
+  bench_support::FrameClock clock_;
+  float simulated_ = 0;
+};
 
 }  // namespace bench_support

@@ -73,7 +73,7 @@ struct MachineTuning {
   float farValue;         // range, world units
   float time;             // seconds (see MachineManager::time)
   float speed;            // launch speed (the Canon and Hwacha draw theirs)
-  int wheels;             // 0, 1 driven pair of two, or a tank's row
+  int wheels;             // 0, 2, or a tank's row of road wheels
   float wheelRadius;
   float wheelX;           // outermost wheel centres at ±wheelX
   float wheelY;
@@ -85,14 +85,14 @@ struct MachineTuning {
 
 // A machine is worth its price: heavier ones last longer and hit harder.
 constexpr std::array<MachineTuning, 8> kMachines{{
-    {"mcBallisa", K::Ballista, "ballista", 40, 22, {3.6f, 1.0f}, {0.0f, -0.3f}, 40.0f, 1500.0f, 26.0f, 3.0f, 0.0f,
+    {"mcBallisa", K::Ballista, "ballista", 40, 22, {3.6f, 1.4f}, {0.0f, -0.2f}, 40.0f, 1500.0f, 26.0f, 3.0f, 0.0f,
      2, 0.6f, 1.3f, -1.1f, {1.4f, -0.1f}, 0.0f, "MachineBolt", "twang"},
-    {"trebuchet", K::Trebuchet, "trebuchet", 40, 52, {3.6f, 1.0f}, {0.0f, -1.9f}, 70.0f, 1800.0f, 22.0f, 3.5f, 15.0f,
+    {"trebuchet", K::Trebuchet, "trebuchet", 40, 52, {3.6f, 3.6f}, {0.0f, -0.8f}, 70.0f, 1800.0f, 22.0f, 3.5f, 15.0f,
      2, 0.6f, 1.4f, -2.6f, {0.9f, 3.9f}, 45.0f, "TrebuchetStone", "whoosh"},
     {"canon", K::Canon, "canon", 38, 20, {3.4f, 1.4f}, {0.0f, -0.1f}, 50.0f, 2000.0f, 20.0f, 2.5f, 0.0f,
      2, 0.6f, 1.2f, -1.0f, {1.9f, 0.1f}, 3.0f, "CanonShell", "blast"},
-    {"hwacha", K::Hwacha, "hwacha", 40, 28, {3.4f, 1.0f}, {0.0f, -0.8f}, 45.0f, 1800.0f, 18.0f, 3.0f, 0.0f,
-     2, 0.6f, 1.3f, -1.4f, {-0.8f, 0.0f}, 18.0f, "HwachaArrow", "whoosh"},
+    {"hwacha", K::Hwacha, "hwacha", 40, 28, {3.4f, 2.0f}, {0.0f, -0.4f}, 45.0f, 1800.0f, 18.0f, 3.0f, 0.0f,
+     2, 0.6f, 1.3f, -1.4f, {-0.8f, 0.0f}, 10.0f, "HwachaArrow", "whoosh"},
     {"panzer", K::Panzer, "panzer", 54, 26, {5.0f, 1.8f}, {0.0f, -0.2f}, 120.0f, 3000.0f, 15.0f, 2.0f, 30.0f,
      5, 0.4f, 2.1f, -0.9f, {2.6f, 0.3f}, 3.0f, "TankShell", ""},
     {"Terminator", K::Terminator, "terminator", 66, 34, {6.2f, 2.6f}, {0.0f, -0.2f}, 200.0f, 5000.0f, 14.0f, 3.0f,
