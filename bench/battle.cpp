@@ -123,15 +123,7 @@ constexpr float kPickUpSeconds = 6.0f; // the fighters walk to their guns and ta
 
 Result RunTapBattle(const std::filesystem::path& dataDir, bool guns) {
   platform::Random::Seed(1);
-  auto runtime = std::make_unique<platform::Runtime>();
-  runtime->SetDataDir(dataDir.string());
-  platform::InstallEngineServices(*runtime, platform::EngineOptions{});
-  game::RegisterGame(*runtime);
-  game::CreateRootManager(*runtime)->Get<game::RootManager>()->isCampaigns = false;
-  game::GameData::SetMapIndex(0);
-  game::GameData::SetTutorial(1);  // a returning player: every fighter button free
-  runtime->LoadSceneNow(game::kGameplayScene);
-  runtime->Frame(kFrame);
+  auto runtime = bench_support::MakeSandboxGameplay(dataDir);
   game::GameController* books = game::GameController::Instance();
 
   // The fighters of each kind, both sides, after a press on the kind's button.

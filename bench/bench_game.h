@@ -6,6 +6,8 @@
 #include <memory>
 
 #include "app/game_setup.h"
+#include "core/game_data.h"
+#include "core/root_manager.h"
 #include "core/layers.h"
 #include "platform/engine.h"
 #include "platform/input/input.h"
@@ -14,6 +16,7 @@
 #include "platform/scene/object.h"
 #include "platform/ui/button.h"
 #include "platform/ui/rect_transform.h"
+#include "sandbox/gameplay_scene.h"
 #include "bench_support.h"
 #include "platform/scene/runtime.h"
 
@@ -77,5 +80,20 @@ class TapPlayer {
   bench_support::FrameClock clock_;
   float simulated_ = 0;
 };
+
+// The gameplay scene in sandbox mode on map1 for a returning player (every fighter button
+// free), loaded and through its first frame, ready for taps.
+inline std::unique_ptr<platform::Runtime> MakeSandboxGameplay(const std::filesystem::path& dataDir) {
+  auto runtime = std::make_unique<platform::Runtime>();
+  runtime->SetDataDir(dataDir.string());
+  platform::InstallEngineServices(*runtime, platform::EngineOptions{});
+  game::RegisterGame(*runtime);
+  game::CreateRootManager(*runtime)->Get<game::RootManager>()->isCampaigns = false;
+  game::GameData::SetMapIndex(0);
+  game::GameData::SetTutorial(1);
+  runtime->LoadSceneNow(game::kGameplayScene);
+  runtime->Frame(1.0f / 60.0f);
+  return runtime;
+}
 
 }  // namespace bench_support

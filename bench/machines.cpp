@@ -10,15 +10,10 @@
 #include <filesystem>
 #include <memory>
 
-#include "app/game_setup.h"
 #include "bench_game.h"
-#include "core/game_data.h"
-#include "core/root_manager.h"
-#include "platform/engine.h"
 #include "platform/random.h"
 #include "platform/scene/runtime.h"
 #include "sandbox/game_controller.h"
-#include "sandbox/gameplay_scene.h"
 
 namespace {
 
@@ -43,15 +38,7 @@ struct Result {
 
 Result RunMachineBattle(const std::filesystem::path& dataDir) {
   platform::Random::Seed(1);
-  auto runtime = std::make_unique<platform::Runtime>();
-  runtime->SetDataDir(dataDir.string());
-  platform::InstallEngineServices(*runtime, platform::EngineOptions{});
-  game::RegisterGame(*runtime);
-  game::CreateRootManager(*runtime)->Get<game::RootManager>()->isCampaigns = false;
-  game::GameData::SetMapIndex(0);
-  game::GameData::SetTutorial(1);
-  runtime->LoadSceneNow(game::kGameplayScene);
-  runtime->Frame(bench_support::TapPlayer::kFrame);
+  auto runtime = bench_support::MakeSandboxGameplay(dataDir);
   game::GameController* books = game::GameController::Instance();
 
   bench_support::TapPlayer player(*runtime);
