@@ -119,50 +119,6 @@ Result RunBattle(const std::filesystem::path& dataDir) {
   return result;
 }
 
-// The gameplay scene driven through the input service, a frame per press and release.
-class TapPlayer {
- public:
-  explicit TapPlayer(platform::Runtime& runtime) : rt_(runtime) {}
-
-  void Frame() {
-    clock_.Time([&] { rt_.Frame(kFrame); });
-    simulated_ += kFrame;
-  }
-  void Press(platform::Vec2 screen) {
-    platform::Input& input = *rt_.GetService<platform::Input>();
-    input.PressMouse(0, screen);
-    Frame();
-    input.ReleaseMouse(0, screen);
-    Frame();
-  }
-  void Click(const char* button) {
-    platform::Object* found = rt_.FindByName(button);
-    if (!found) return;
-    platform::Vec2 corners[4];
-    found->Get<platform::RectTransform>()->ScreenCorners(corners);
-    Press((corners[0] + corners[2]) * 0.5f);
-  }
-  // A button that may sit scrolled out of its page: its own click, as a press over it gives.
-  void Press(const char* button) {
-    platform::Object* found = rt_.FindByName(button);
-    if (!found) return;
-    if (auto* b = found->Get<platform::Button>()) b->Click();
-    Frame();
-  }
-  void Tap(platform::Vec2 world) {
-    const platform::Vec3 screen = platform::Camera::Main(rt_)->WorldToScreen({world.x, world.y, 0});
-    Press({screen.x, screen.y});
-  }
-
-  [[nodiscard]] float Simulated() const { return simulated_; }
-  [[nodiscard]] const bench_support::FrameClock& Clock() const { return clock_; }
-
- private:
-  platform::Runtime& rt_;
-  bench_support::FrameClock clock_;
-  float simulated_ = 0;
-};
-
 // The gun buttons the gun battle taps, by turns, and the dual-gun battle's.
 const char* const kGunButtons[] = {"Rang_Machine", "Rang_Rifle", "Rang_ShotgunAuto", "Rang_Shotgun"};
 const char* const kDualGunButtons[] = {"Rang_M249"};
@@ -171,19 +127,11 @@ constexpr float kPickUpSeconds = 6.0f; // the fighters walk to their guns and ta
 
 Result RunTapBattle(const std::filesystem::path& dataDir, std::span<const char* const> gunButtons) {
   platform::Random::Seed(1);
-  auto runtime = std::make_unique<platform::Runtime>();
-  runtime->SetDataDir(dataDir.string());
-  platform::InstallEngineServices(*runtime, platform::EngineOptions{});
-  game::RegisterGame(*runtime);
-  game::CreateRootManager(*runtime)->Get<game::RootManager>()->isCampaigns = false;
-  game::GameData::SetMapIndex(0);
-  game::GameData::SetTutorial(1);  // a returning player: every fighter button free
-  runtime->LoadSceneNow(game::kGameplayScene);
-  runtime->Frame(kFrame);
+  auto runtime = bench_support::MakeSandboxGameplay(dataDir);
   game::GameController* books = game::GameController::Instance();
 
   // The fighters of each kind, both sides, after a press on the kind's button.
-  TapPlayer player(*runtime);
+  bench_support::TapPlayer player(*runtime);
   for (int kind = 0; kind < 4; ++kind) {
     player.Click(kKindButtons[kind]);
     for (int n = 0; n < kPerSide; ++n) {

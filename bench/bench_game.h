@@ -6,9 +6,18 @@
 #include <memory>
 
 #include "app/game_setup.h"
+#include "core/game_data.h"
+#include "core/root_manager.h"
 #include "core/layers.h"
 #include "platform/engine.h"
+#include "platform/input/input.h"
 #include "platform/physics/box_collider.h"
+#include "platform/render/camera.h"
+#include "platform/scene/object.h"
+#include "platform/ui/button.h"
+#include "platform/ui/rect_transform.h"
+#include "sandbox/gameplay_scene.h"
+#include "bench_support.h"
 #include "platform/scene/runtime.h"
 
 namespace bench_support {
@@ -23,6 +32,67 @@ inline std::unique_ptr<platform::Runtime> MakeGameOnAFloor(const std::filesystem
   floor->SetLayer(game::kLayerGround);
   floor->GetTransform().SetPosition2D({0.0f, -0.5f});
   floor->Add<platform::BoxCollider>(platform::Vec2(400.0f, 1.0f));
+  return runtime;
+}
+
+// The gameplay scene driven through the input service, a frame per press and release.
+class TapPlayer {
+ public:
+  static constexpr float kFrame = 1.0f / 60.0f;  // seconds of every frame it runs
+
+  explicit TapPlayer(platform::Runtime& runtime) : rt_(runtime) {}
+
+  void Frame() {
+    clock_.Time([&] { rt_.Frame(kFrame); });
+    simulated_ += kFrame;
+  }
+  void Press(platform::Vec2 screen) {
+    platform::Input& input = *rt_.GetService<platform::Input>();
+    input.PressMouse(0, screen);
+    Frame();
+    input.ReleaseMouse(0, screen);
+    Frame();
+  }
+  void Click(const char* button) {
+    platform::Object* found = rt_.FindByName(button);
+    if (!found) return;
+    platform::Vec2 corners[4];
+    found->Get<platform::RectTransform>()->ScreenCorners(corners);
+    Press((corners[0] + corners[2]) * 0.5f);
+  }
+  // A button that may sit scrolled out of its page: its own click, as a press over it gives.
+  void Press(const char* button) {
+    platform::Object* found = rt_.FindByName(button);
+    if (!found) return;
+    if (auto* b = found->Get<platform::Button>()) b->Click();
+    Frame();
+  }
+  void Tap(platform::Vec2 world) {
+    const platform::Vec3 screen = platform::Camera::Main(rt_)->WorldToScreen({world.x, world.y, 0});
+    Press({screen.x, screen.y});
+  }
+
+  [[nodiscard]] float Simulated() const { return simulated_; }
+  [[nodiscard]] const bench_support::FrameClock& Clock() const { return clock_; }
+
+ private:
+  platform::Runtime& rt_;
+  bench_support::FrameClock clock_;
+  float simulated_ = 0;
+};
+
+// The gameplay scene in sandbox mode on map1 for a returning player (every fighter button
+// free), loaded and through its first frame, ready for taps.
+inline std::unique_ptr<platform::Runtime> MakeSandboxGameplay(const std::filesystem::path& dataDir) {
+  auto runtime = std::make_unique<platform::Runtime>();
+  runtime->SetDataDir(dataDir.string());
+  platform::InstallEngineServices(*runtime, platform::EngineOptions{});
+  game::RegisterGame(*runtime);
+  game::CreateRootManager(*runtime)->Get<game::RootManager>()->isCampaigns = false;
+  game::GameData::SetMapIndex(0);
+  game::GameData::SetTutorial(1);
+  runtime->LoadSceneNow(game::kGameplayScene);
+  runtime->Frame(1.0f / 60.0f);
   return runtime;
 }
 

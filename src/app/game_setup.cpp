@@ -9,11 +9,13 @@
 #include "lookat/duel_scene.h"
 #include "lookat/keyboard_test_scene.h"
 #include "lookat/lineup_scene.h"
+#include "lookat/machine_lineup_scene.h"
 #include "lookat/magic_duel_scene.h"
 #include "lookat/map_preview_scene.h"
 #include "lookat/mount_duel_scene.h"
 #include "lookat/throw_battle_scene.h"
 #include "lookat/weapon_lineup_scene.h"
+#include "machines/machine_templates.h"
 #include "pets/mount_templates.h"
 #include "platform/scene/runtime.h"
 #include "ranged/dual_gun_templates.h"
@@ -38,6 +40,8 @@ void RegisterGame(platform::Runtime& runtime) {
   RegisterBowTemplates(runtime);
   RegisterMagicTemplates(runtime);
   RegisterMountTemplates(runtime);
+  RegisterMachineTemplates(runtime);
+  RegisterMachineLineupScene(runtime);
   RegisterArmorLineupScene(runtime);
   RegisterWeaponLineupScene(runtime);
   RegisterFighterLineupScene(runtime);

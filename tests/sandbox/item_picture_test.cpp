@@ -17,14 +17,15 @@ class ItemPictureTest : public testing_support::RuntimeTest {
   }
 };
 
-TEST_F(ItemPictureTest, FightersMeleeAndHeadsHavePicturesMachinesNotYet) {
+TEST_F(ItemPictureTest, FightersMeleeHeadsAndWarMachinesHavePicturesTrapsNotYet) {
   struct Case {
     game::ItemId item;
     bool hasPicture;
   };
   const Case cases[] = {
       {game::ItemId::Stab_Knife, true},
-      {game::ItemId::MC_Paner, false},  // war machines bring their art later
+      {game::ItemId::MC_Paner, true},
+      {game::ItemId::MC_Trap, false},  // the traps bring their art later
   };
   for (const Case& c : cases) {
     auto sprite = game::ItemButtonSprite(c.item);

@@ -144,6 +144,11 @@ std::vector<std::shared_ptr<AudioClip>> SynthesizeGameClips() {
                                    {0.06f, 365, 100, 0.35f, 1, 0.95f, 0.0005f, 0.015f, 0.28f},
                                    {0.06f, 345, 100, 0.35f, 1, 0.95f, 0.0005f, 0.015f, 0.35f},
                                    {0.01f, 100, 100, 0, 0, 1, 0.001f, 0.001f, 0.41f}}, 26, 0.65f));
+  // The war machines: an engine's growl rolling off, and a tank gun's deep boom.
+  clips.push_back(Make("drive", {{0.8f, 55, 70, 0.5f, 0.6f, 0.05f, 0.05f, 0.4f},
+                                 {0.8f, 110, 120, 0.2f, 0, 1, 0.05f, 0.4f}}, 27, 0.6f));
+  clips.push_back(Make("tank_shot", {{0.7f, 120, 35, 0.6f, 1, 0.15f, 0.001f, 0.2f},
+                                     {0.15f, 600, 200, 0.3f, 1, 0.8f, 0.0005f, 0.03f}}, 28, 0.9f));
   // The walk loops are 0.5 s long: a silent last voice pads each to two steps' length.
   return clips;
 }
