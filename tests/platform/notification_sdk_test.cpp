@@ -143,6 +143,50 @@ TEST_F(NotificationSdkTest, ADamagedFileIsKeptAsideAndTheListStartsEmpty) {
   }
 }
 
+// One written entry with `key` set to `value` (JSON text), as a whole file's text.
+std::string FileWith(const std::string& key, const std::string& value) {
+  nlohmann::ordered_json entry = nlohmann::ordered_json::parse(
+      R"({"id": 7, "due": "2027-02-01T12:00:01", "delayMs": 1000, "title": "t", "message": "m",
+          "ticker": "k", "sound": true, "vibration": false, "light": true, "smallIcon": "bell",
+          "smallIconColor": [1, 0.5, 0.25, 1], "largeIcon": "large"})");
+  if (key == "channel") {
+    entry["smallIconColor"][1] = nlohmann::ordered_json::parse(value);
+  } else {
+    entry[key] = nlohmann::ordered_json::parse(value);
+  }
+  return nlohmann::ordered_json{{"notifications", {entry}}}.dump();
+}
+
+TEST(NotificationListText, ANumberIsReadOnlyWhenItIsWithinItsRange) {
+  struct Case {
+    const char* key;
+    const char* value;
+    bool loads;
+  };
+  const Case cases[] = {
+      {"id", "-2147483648", true},          {"id", "2147483647", true},
+      {"id", "2147483648", false},          {"id", "1e300", false},
+      {"id", "7.5", false},                 {"id", "true", false},
+      {"delayMs", "5.0", true},             {"delayMs", "-9223372036854775808", true},
+      {"delayMs", "1e300", false},          {"delayMs", "9223372036854775808", false},
+      {"delayMs", "18446744073709551615", false}, {"delayMs", "2.5", false},
+      {"delayMs", "false", false},          {"channel", "0.75", true},
+      {"channel", "1e300", false},          {"channel", "true", false},
+      {"channel", "\"red\"", false},      {"sound", "1", false},
+  };
+  for (const Case& c : cases) {
+    const std::string text = FileWith(c.key, c.value);
+    std::string why;
+    const auto read = NotificationService::ParseList(text, &why);
+    EXPECT_EQ(read.has_value(), c.loads) << c.key << " = " << c.value << " (" << why << ")";
+    if (!read) continue;
+    // What loads saves and loads back the same.
+    const auto again = NotificationService::ParseList(NotificationService::WriteList(*read));
+    ASSERT_TRUE(again) << c.key << " = " << c.value;
+    EXPECT_EQ(*again, *read) << c.key << " = " << c.value;
+  }
+}
+
 TEST_F(NotificationSdkTest, AnUnwritableFolderKeepsTheListInMemory) {
   // A data folder below a plain file can never be written, not even by root.
   Write(dataDir_.Path() / "plain", "x");

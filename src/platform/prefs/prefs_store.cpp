@@ -2,13 +2,12 @@
 
 #include <cmath>
 #include <cstdint>
-#include <fstream>
 #include <limits>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
 #include "platform/log.h"
 #include "platform/prefs/atomic_file.h"
+#include "platform/prefs/kept_file.h"
 #include "platform/scene/runtime.h"
 
 namespace platform {
@@ -111,33 +110,19 @@ std::string PrefsStore::WriteValues(const Values& values, std::vector<std::strin
 PrefsStore::PrefsStore(const std::filesystem::path& dataDir) : file_(dataDir / kFileName) { Load(); }
 
 void PrefsStore::MoveAside(const std::string& why) {
-  std::filesystem::path bad = file_;
-  bad += ".bad";
-  std::error_code ec;
-  std::filesystem::rename(file_, bad, ec);
-  if (ec) {
-    Log().warn("stored settings: {} is {}; starting from defaults (could not move it aside: {})", file_.string(), why,
-               ec.message());
-  } else {
-    Log().warn("stored settings: {} is {}; moved aside as {}, starting from defaults", file_.string(), why,
-               bad.string());
-  }
+  MoveAsideAsBad(file_, "stored settings", why, "starting from defaults");
   values_.clear();
 }
 
 void PrefsStore::Load() {
-  std::error_code ec;
-  if (!std::filesystem::exists(file_, ec)) return;
-  std::ifstream in(file_, std::ios::binary);
-  if (!in) {
-    MoveAside("unreadable");
-    return;
+  std::string text;
+  switch (ReadKeptFile(file_, text)) {
+    case KeptFileRead::Missing: return;
+    case KeptFileRead::Unreadable: MoveAside("unreadable"); return;
+    case KeptFileRead::Read: break;
   }
-  std::stringstream text;
-  text << in.rdbuf();
-  in.close();
   std::string why;
-  std::optional<Values> read = ParseValues(text.str(), &why);
+  std::optional<Values> read = ParseValues(text, &why);
   if (!read) {
     MoveAside("damaged (" + why + ")");
     return;

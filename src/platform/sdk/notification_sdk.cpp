@@ -1,15 +1,15 @@
 #include "platform/sdk/notification_sdk.h"
 
 #include <algorithm>
-#include <fstream>
+#include <cmath>
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <optional>
-#include <sstream>
 
 #include "platform/device/device.h"
 #include "platform/log.h"
 #include "platform/prefs/atomic_file.h"
+#include "platform/prefs/kept_file.h"
 #include "platform/scene/runtime.h"
 
 namespace platform {
@@ -50,21 +50,51 @@ nlohmann::ordered_json EntryJson(const ScheduledNotification& entry) {
               {"largeIcon", r.largeIcon}};
 }
 
-// One entry of the file, or nothing when it is not of the written shape (get<> throws).
+// A whole number within [lo, hi], or nothing (a text, true, 1e300 or 2^64 are not one). The
+// range test comes before any cast, so only a number inside it is turned into an integer.
+std::optional<std::int64_t> WholeNumber(const json& v, std::int64_t lo, std::int64_t hi) {
+  if (v.is_number_unsigned()) {
+    const auto n = v.get<std::uint64_t>();
+    if (hi >= 0 && n <= static_cast<std::uint64_t>(hi)) return static_cast<std::int64_t>(n);
+  } else if (v.is_number_integer()) {
+    const auto n = v.get<std::int64_t>();
+    if (n >= lo && n <= hi) return n;
+  } else if (v.is_number_float()) {
+    const double d = v.get<double>();
+    // hi + 1 as a double is 2^63 for the 64-bit range, which itself does not fit.
+    if (d >= static_cast<double>(lo) && d < static_cast<double>(hi) + 1.0 && std::trunc(d) == d) {
+      return static_cast<std::int64_t>(d);
+    }
+  }
+  return std::nullopt;
+}
+
+// A colour channel: any finite number within the float range, so it is written back as read.
+std::optional<float> Channel(const json& v) {
+  if (!v.is_number()) return std::nullopt;
+  const double d = v.get<double>();
+  if (!std::isfinite(d) || std::fabs(d) > static_cast<double>(std::numeric_limits<float>::max())) return std::nullopt;
+  return static_cast<float>(d);
+}
+
+// One entry of the file, or nothing when it is not of the written shape (a missing key or a
+// mistyped text or switch throws from at() or get<>).
 std::optional<ScheduledNotification> EntryFrom(const json& entry) {
   if (!entry.is_object()) return std::nullopt;
   const json& colour = entry.at("smallIconColor");
   if (!colour.is_array() || colour.size() != 4) return std::nullopt;
   const std::optional<SmallIcon> icon = IconNamed(entry.at("smallIcon").get<std::string>());
-  const std::int64_t id = entry.at("id").get<std::int64_t>();
-  if (!icon || !entry.at("id").is_number_integer() || id < std::numeric_limits<std::int32_t>::min() ||
-      id > std::numeric_limits<std::int32_t>::max()) {
-    return std::nullopt;
-  }
+  const std::optional<std::int64_t> id =
+      WholeNumber(entry.at("id"), std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max());
+  const std::optional<std::int64_t> delay = WholeNumber(entry.at("delayMs"), std::numeric_limits<std::int64_t>::min(),
+                                                        std::numeric_limits<std::int64_t>::max());
+  const std::optional<float> channels[4] = {Channel(colour[0]), Channel(colour[1]), Channel(colour[2]),
+                                            Channel(colour[3])};
+  if (!icon || !id || !delay || !channels[0] || !channels[1] || !channels[2] || !channels[3]) return std::nullopt;
   ScheduledNotification read;
   NotificationRequest& r = read.request;
-  r.id = static_cast<std::int32_t>(id);
-  r.delayMs = entry.at("delayMs").get<std::int64_t>();
+  r.id = static_cast<std::int32_t>(*id);
+  r.delayMs = *delay;
   r.title = entry.at("title").get<std::string>();
   r.message = entry.at("message").get<std::string>();
   r.ticker = entry.at("ticker").get<std::string>();
@@ -72,7 +102,7 @@ std::optional<ScheduledNotification> EntryFrom(const json& entry) {
   r.vibration = entry.at("vibration").get<bool>();
   r.light = entry.at("light").get<bool>();
   r.smallIcon = *icon;
-  r.smallIconColor = {colour[0].get<float>(), colour[1].get<float>(), colour[2].get<float>(), colour[3].get<float>()};
+  r.smallIconColor = {*channels[0], *channels[1], *channels[2], *channels[3]};
   r.largeIcon = entry.at("largeIcon").get<std::string>();
   const std::string due = entry.at("due").get<std::string>();
   if (const std::optional<DateTime> moment = DateTime::ParseIso(due)) {
@@ -140,11 +170,7 @@ void NotificationService::EndFrame() {
 
 bool NotificationService::Save() {
   changed_ = false;
-  nlohmann::ordered_json list = nlohmann::ordered_json::array();
-  for (const ScheduledNotification& entry : pending_) list.push_back(EntryJson(entry));
-  // Bytes that are not UTF-8 (in a text) are written as U+FFFD rather than failing.
-  const std::string data =
-      nlohmann::ordered_json{{"notifications", list}}.dump(1, '\t', false, json::error_handler_t::replace) + "\n";
+  const std::string data = WriteList(pending_);
   std::string error;
   if (!WriteFileAtomically(file_, data, error)) {
     if (!saveFailureLogged_) {
@@ -157,53 +183,58 @@ bool NotificationService::Save() {
 }
 
 void NotificationService::KeepAside(const std::string& why) {
-  std::filesystem::path bad = file_;
-  bad += ".bad";
-  std::error_code ec;
-  std::filesystem::rename(file_, bad, ec);
-  if (ec) {
-    Log().warn("notifications: {} is {}; starting with none pending (could not move it aside: {})", file_.string(),
-               why, ec.message());
-  } else {
-    Log().warn("notifications: {} is {}; moved aside as {}, starting with none pending", file_.string(), why,
-               bad.string());
-  }
+  MoveAsideAsBad(file_, "notifications", why, "starting with none pending");
   pending_.clear();
 }
 
 void NotificationService::Load() {
-  std::error_code ec;
-  if (!std::filesystem::exists(file_, ec)) return;
-  std::ifstream in(file_, std::ios::binary);
-  if (!in) {
-    KeepAside("unreadable");
+  std::string text;
+  switch (ReadKeptFile(file_, text)) {
+    case KeptFileRead::Missing: return;
+    case KeptFileRead::Unreadable: KeepAside("unreadable"); return;
+    case KeptFileRead::Read: break;
+  }
+  std::optional<std::vector<ScheduledNotification>> read = ParseList(text);
+  if (!read) {
+    KeepAside("damaged");
     return;
   }
-  std::stringstream text;
-  text << in.rdbuf();
-  in.close();
-  const json doc = json::parse(text.str(), nullptr, false);
+  pending_ = std::move(*read);
+}
+
+std::string NotificationService::WriteList(const std::vector<ScheduledNotification>& pending) {
+  nlohmann::ordered_json list = nlohmann::ordered_json::array();
+  for (const ScheduledNotification& entry : pending) list.push_back(EntryJson(entry));
+  // Bytes that are not UTF-8 (in a text) are written as U+FFFD rather than failing.
+  return nlohmann::ordered_json{{"notifications", list}}.dump(1, '\t', false, json::error_handler_t::replace) + "\n";
+}
+
+std::optional<std::vector<ScheduledNotification>> NotificationService::ParseList(std::string_view text,
+                                                                                  std::string* why) {
+  const json doc = json::parse(text.begin(), text.end(), nullptr, false);
   const auto list = doc.is_object() ? doc.find("notifications") : doc.end();
   if (doc.is_discarded() || !doc.is_object() || list == doc.end() || !list->is_array()) {
-    KeepAside("damaged");
-    return;
+    if (why) *why = "not an object with a \"notifications\" list";
+    return std::nullopt;
   }
-  try {
-    for (const json& entry : *list) {
-      std::optional<ScheduledNotification> read = EntryFrom(entry);
-      if (!read) {
-        KeepAside("damaged");
-        return;
-      }
-      pending_.push_back(std::move(*read));
+  std::vector<ScheduledNotification> pending;
+  for (const json& entry : *list) {
+    std::optional<ScheduledNotification> read;
+    try {
+      read = EntryFrom(entry);
+    } catch (const json::exception&) {
+      read.reset();
     }
-  } catch (const json::exception&) {
-    KeepAside("damaged");
-    return;
+    if (!read) {
+      if (why) *why = "entry " + std::to_string(pending.size() + 1) + " is not of the written shape";
+      return std::nullopt;
+    }
+    pending.push_back(std::move(*read));
   }
   // The file is written in order; a hand-edited one is put back in order, keeping ties.
-  std::stable_sort(pending_.begin(), pending_.end(),
+  std::stable_sort(pending.begin(), pending.end(),
                    [](const ScheduledNotification& a, const ScheduledNotification& b) { return a.dueMs < b.dueMs; });
+  return pending;
 }
 
 // ---------------------------------------------------------------- facade

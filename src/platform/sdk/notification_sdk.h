@@ -32,7 +32,9 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/device/date_time.h"
@@ -69,6 +71,7 @@ struct NotificationRequest {
 struct ScheduledNotification {
   NotificationRequest request;
   std::int64_t dueMs = 0;  // milliseconds since 1970-01-01 00:00:00 local time
+  friend bool operator==(const ScheduledNotification&, const ScheduledNotification&) = default;
 };
 
 // One call the service was asked, in order, for tests.
@@ -106,6 +109,16 @@ class NotificationService : public Service {
   bool Save();
 
   static constexpr const char* kFileName = "scheduled_notifications.json";
+
+  // The pending list a scheduled_notifications.json text holds, by due moment (a hand-edited
+  // file put back in order, keeping ties). Nothing when the text is not of the written shape
+  // (an id outside the 32-bit range, a delay that is not a whole number within 64 bits, a
+  // colour channel that is not a finite number within the float range, ...); `why` then says
+  // what is wrong.
+  [[nodiscard]] static std::optional<std::vector<ScheduledNotification>> ParseList(std::string_view text,
+                                                                                    std::string* why = nullptr);
+  // The file text of `pending`, read back by ParseList to the same list.
+  [[nodiscard]] static std::string WriteList(const std::vector<ScheduledNotification>& pending);
 
  private:
   [[nodiscard]] DateTime Now() const;
