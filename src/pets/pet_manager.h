@@ -12,9 +12,8 @@
 // every kind, DestroyEale for the eagle's fall, and the side's count lowered once when the
 // component goes.
 //
-// The drive steps of the mounts, the kinds' attack and shooting steps, ResumeAttack and the
-// three animation-event handlers are members that do nothing yet; each kind's behaviour
-// fills its own in.
+// The mounts' drive is in pet_mount.cpp, the bites and the breath in pet_attack.cpp; the
+// eagle's and the toilets' steps are members that do nothing yet.
 #pragma once
 
 #include <cstdint>
@@ -42,6 +41,8 @@ class CharacterController;
 inline constexpr const char* kPetIdleAnim = "idle";  // the idle loop of every skeleton kind at start-up
 inline constexpr const char* kPetHurtAnim = "hurt";  // the Wolf's and the Saber's first-hit reaction
 inline constexpr const char* kPetDieAnim = "die";    // played once at death by every skeleton kind
+inline constexpr const char* kPetMoveAnim = "move";      // the biting and fire-breathing kinds walking
+inline constexpr const char* kPetAttackAnim = "attack";  // their bite or breath, played once
 inline constexpr const char* kDucatiStartClip = "start";  // the motorbike's engine start
 inline constexpr const char* kToiletDieClip = "die";      // the toilets' death
 // The mounts' drive: the skeleton mounts' animations and the motorbike's clips.
@@ -140,22 +141,27 @@ class PetManager : public platform::Component, public IDamageableMount {
   void FindEnemyGame_Horse();
   void FindEnemyGame_Elephan();
 
+  // ---- The biting and fire-breathing kinds (pet_attack.cpp). Every 2 s of the battle a probe
+  // ahead from child 1: a hit in the kind's band walks on, a nearer (or too far) one bites or
+  // breathes, nothing ahead looks for a new target. The attack animation's first event
+  // (eventNameDragon) switches effect_Fire on and cancels the timers, its second
+  // (eventNameDragon2) switches it off and arms the step again.
+  struct AttackKind;  // how one kind's attack step differs (pet_attack.cpp)
+  void Attack_Dragon();
+  void Attack_Wolf();
+  void Attack_Saber();
+  // One attack step of a hurt Wolf or Saber, a second after the hurt; numAtk cleared. Before
+  // the battle it takes no step and goes back to the idle loop.
+  void ResumeAttack();
+  void OnDragonEvent(const platform::TrackEntry& entry, const platform::SkeletonEvent& event);
+  void OnBiteEvent(const platform::TrackEntry& entry, const platform::SkeletonEvent& event);
+
   // ---- Filled in by the kinds' own behaviour; nothing yet
-  void Attack_Dragon() {}
-  void Attack_Wolf() {}
-  void Attack_Saber() {}
   void Attack_Eagle() {}
   void Shoot_Toilet() {}
   void Shoot_Toilet3() {}
   void Move_Toilet() {}
   void Start_Toilet() {}
-  void ResumeAttack() {}
-  void OnDragonEvent(const platform::TrackEntry& entry, const platform::SkeletonEvent& event) {
-    (void)entry, (void)event;
-  }
-  void OnBiteEvent(const platform::TrackEntry& entry, const platform::SkeletonEvent& event) {
-    (void)entry, (void)event;
-  }
   void OnEagleEvent(const platform::TrackEntry& entry, const platform::SkeletonEvent& event) {
     (void)entry, (void)event;
   }
@@ -186,6 +192,10 @@ class PetManager : public platform::Component, public IDamageableMount {
   // Kind-by-kind idle and event handlers of start-up.
   void IdleByKind();
   void DestroyAfterDie();
+  // One attack step by the kind's row (pet_attack.cpp), and both attack events.
+  void AttackStep(const AttackKind& kind);
+  void OnAttackEvent(const platform::SkeletonEvent& event, void (PetManager::*restart)());
+  void SetAttackObject(bool on);
   // The root's rigid body kinematic and fully frozen, where it died.
   void FreezeBody();
 };

@@ -42,7 +42,12 @@ std::shared_ptr<const platform::SkeletonData> CreatureSkeleton() {
     hurt.bones.push_back({"head", {{0, 0}, {0.25f, -20}, {0.5f, 0}}, {}, {}, {}, {}});
     platform::SkeletonAnimation die{game::kPetDieAnim, 0.8f, {}, {}};
     die.bones.push_back({"body", {{0, 0}, {0.8f, 90}}, {}, {}, {}, {}});
-    made->animations = {idle, hurt, die};
+    platform::SkeletonAnimation move{game::kPetMoveAnim, 2.0f, {}, {}};
+    move.bones.push_back({"head", {{0, 0}, {1.0f, 5}, {2.0f, 0}}, {}, {}, {}, {}});
+    // The blow lands at 0.2 s and is over at 0.5 s.
+    platform::SkeletonAnimation attack{game::kPetAttackAnim, 0.8f, {}, {{0.2f, kAttackStart}, {0.5f, kAttackEnd}}};
+    attack.bones.push_back({"head", {{0, 0}, {0.2f, -15}, {0.8f, 0}}, {}, {}, {}, {}});
+    made->animations = {idle, hurt, die, move, attack};
     return made;
   }();
   return data;
@@ -115,6 +120,12 @@ Object* BuildTestCreature(platform::Runtime& runtime, const CreatureSetup& setup
     }
   }
   pet->bone2 = skeleton->Bone("bone2");
+  // The attack object: off until the blow lands.
+  Object* fire = runtime.CreateObject("Fire", root);
+  fire->SetActive(false);
+  pet->effect_Fire = fire;
+  pet->eventNameDragon = kAttackStart;
+  pet->eventNameDragon2 = kAttackEnd;
   pet->effect_Burst = game::TemplateRef(kBurstTemplate);
   pet->audioShoot = sound;
   pet->panzerIdle = Tone("idle");
