@@ -11,9 +11,11 @@
 #include "lookat/lineup_scene.h"
 #include "lookat/magic_duel_scene.h"
 #include "lookat/map_preview_scene.h"
+#include "lookat/creature_duel_scene.h"
 #include "lookat/mount_duel_scene.h"
 #include "lookat/throw_battle_scene.h"
 #include "lookat/weapon_lineup_scene.h"
+#include "pets/creature_templates.h"
 #include "pets/mount_templates.h"
 #include "platform/scene/runtime.h"
 #include "ranged/dual_gun_templates.h"
@@ -38,11 +40,13 @@ void RegisterGame(platform::Runtime& runtime) {
   RegisterBowTemplates(runtime);
   RegisterMagicTemplates(runtime);
   RegisterMountTemplates(runtime);
+  RegisterCreatureTemplates(runtime);
   RegisterArmorLineupScene(runtime);
   RegisterWeaponLineupScene(runtime);
   RegisterFighterLineupScene(runtime);
   RegisterFighterDuelScene(runtime);
   RegisterMountDuelScenes(runtime);
+  RegisterCreatureDuelScenes(runtime);
   RegisterArmedLineupScenes(runtime);
   RegisterKeyboardTestScene(runtime);
   RegisterMagicDuelScene(runtime);

@@ -1,0 +1,280 @@
+// The dragon, the wolf and the saber. Pictures come from tools/creature_sheets.py
+// (sprites/creatures/, 10 pixels per world unit), every creature drawn facing right.
+//
+// The root's origin is at the creature's feet. A Left creature faces +x; a Right one's art
+// is mirrored by a negative x scale on the art's object, and its probe, aim point and attack
+// object sit on the -x side. Every collider that is looked up on a struck object sits on
+// the root; the attack object is a child on the side's held-weapon layer, so it meets the
+// other side's parts, creatures and machines and nothing of its own side.
+#include "pets/creature_templates.h"
+
+#include <array>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "core/item_pictures.h"
+#include "core/layers.h"
+#include "pets/dame_pet.h"
+#include "pets/dragon_dame.h"
+#include "pets/pet_manager.h"
+#include "platform/audio/audio_service.h"
+#include "platform/audio/audio_source.h"
+#include "platform/physics/box_collider.h"
+#include "platform/physics/rigid_body.h"
+#include "platform/render/render_service.h"
+#include "platform/render/skeleton.h"
+#include "platform/render/sprite_renderer.h"
+#include "platform/scene/object.h"
+#include "platform/scene/runtime.h"
+
+namespace game {
+namespace {
+
+using platform::Object;
+using platform::Vec2;
+using K = ItemTypePet;
+
+// The attack events: where in the attack animation the blow lands and where it is over.
+constexpr const char* kBlowEvent = "blow";
+constexpr const char* kBlowEndEvent = "blow_end";
+
+// How a creature's pieces hang together (world units, the creature facing +x).
+struct CreatureShape {
+  Vec2 body;                 // body centre from the feet
+  Vec2 headAt, headPivot;    // where the head hangs on the body, and its picture's pivot
+  float legFront, legBack;   // x of the legs on the body
+  float legDrop;             // y of the legs' tops on the body
+  Vec2 tailAt, tailPivot;
+  bool wings;                // the dragon's two wings on its back
+  Vec2 wingAt;
+  float stride;              // degrees the legs swing on the move
+};
+
+// One creature: the health pools, its move, its probe, its blow and its shape.
+struct CreatureTuning {
+  const char* stem;         // Equids name without the side suffix; also the picture stem
+  K kind;
+  int health;               // the PetManager's pool (bumps, blasts, the other side's fire)
+  int hitBoxHealth;         // the hit-box's pool (bullets, blades, arrows)
+  float speedMove;          // world units per second per running moving routine
+  int probeLength;          // i: how far ahead the attack step looks
+  float mass;               // kg of the root's body
+  Vec2 boxSize;             // the solid body, standing on the feet
+  Vec2 probe;               // child 0 and child 1 (the attack step's probe and the aim point)
+  Vec2 blowCentre, blowSize;  // the attack object's trigger box
+  int damage;               // what the blow takes from each thing it touches
+  int force;                // and the push it gives a body part
+  float attackLength;       // the attack animation, seconds
+  float blowAt, blowEndAt;  // the two events in it
+  const char* blowPicture;  // what shows while the blow is on
+  const char* shootSound;   // the attack sound
+  CreatureShape shape;
+};
+
+// Tuned so a fighter's weapons beat each alone in the end while it costs the other side
+// dearly: the wolf bites fast and often for little, the saber harder, the dragon's breath
+// covers a fighter's every part at once for 18 units ahead. Every part of a fighter that
+// bumps into a creature takes 30 from both pools, so the pools are a mount's. The moving
+// routines pile up tick by tick (two timers before the first blow), so the speeds are low.
+const std::array<CreatureTuning, 3> kCreatures{{
+    {"dragon", K::Dragon, 9000, 8000, 0.6f, 650, 400.0f, {9.0f, 6.0f}, {6.0f, 2.5f}, {16.0f, 3.5f}, {20.0f, 6.0f},
+     25, 250, 1.4f, 0.4f, 1.1f, "sprites/creatures/dragon_fire.xpm", "flame",
+     {{0.0f, 4.0f}, {3.6f, 0.4f}, {0.05f, 0.05f}, 2.8f, -2.8f, -1.2f, {-4.2f, 0.2f}, {0.95f, 0.6f}, true,
+      {-0.4f, 1.4f}, 18.0f}},
+    {"wolf", K::Wolf, 3500, 3000, 1.2f, 650, 50.0f, {5.6f, 3.4f}, {3.0f, 2.0f}, {6.0f, 2.2f}, {7.0f, 3.4f},
+     35, 150, 0.9f, 0.35f, 0.6f, "sprites/creatures/bite.xpm", "swish",
+     {{0.0f, 2.2f}, {2.4f, 0.6f}, {0.15f, 0.35f}, 1.8f, -1.8f, -0.6f, {-2.6f, 0.6f}, {0.95f, 0.6f}, false,
+      {0, 0}, 30.0f}},
+    {"saber", K::Saber, 4500, 4000, 1.0f, 650, 90.0f, {6.4f, 4.0f}, {3.4f, 2.2f}, {7.0f, 2.4f}, {8.0f, 4.0f},
+     55, 220, 1.0f, 0.4f, 0.7f, "sprites/creatures/bite.xpm", "swish",
+     {{0.0f, 2.6f}, {2.8f, 0.7f}, {0.15f, 0.35f}, 2.0f, -2.0f, -0.7f, {-3.0f, 0.8f}, {0.95f, 0.6f}, false,
+      {0, 0}, 26.0f}},
+}};
+
+std::string SideName(const char* stem, bool left) { return std::string(stem) + (left ? "_L" : "_R"); }
+std::string PicturePath(const char* stem, const char* part, bool left) {
+  return std::string("sprites/creatures/") + stem + "_" + part + (left ? "_left" : "_right") + ".xpm";
+}
+
+platform::BoneData Bone(const char* name, const char* parent, Vec2 offset, const std::string& picture, Vec2 pivot,
+                        int order) {
+  platform::BoneData bone;
+  bone.name = name;
+  bone.parent = parent;
+  bone.offset = offset;
+  bone.spritePath = picture;
+  bone.pivot = pivot;
+  bone.pixelsPerUnit = 10.0f;
+  bone.sortingOrder = order;
+  return bone;
+}
+
+platform::BoneTimeline Turn(const char* bone, std::vector<platform::Keyframe> keys) {
+  platform::BoneTimeline line;
+  line.bone = bone;
+  line.rotation = std::move(keys);
+  return line;
+}
+
+// Four strides in the 2 s of the moving animation: every moving tick restarts it, once
+// every 2 s, so the restart falls on the start of a stride.
+std::vector<platform::Keyframe> Strides(float swing, float phase) {
+  std::vector<platform::Keyframe> keys;
+  for (int n = 0; n <= 8; ++n) keys.push_back({0.25f * static_cast<float>(n), (n % 2 == 0 ? swing : -swing) * phase});
+  return keys;
+}
+
+std::vector<platform::SkeletonAnimation> CreatureAnimations(const CreatureTuning& t) {
+  const float s = t.shape.stride;
+  platform::SkeletonAnimation move{kPetMoveAnim, 2.0f, {}, {}};
+  move.bones = {Turn("leg_front", Strides(s, 1)), Turn("leg_back", Strides(s, -1)),
+                Turn("leg_front_far", Strides(s, -1)), Turn("leg_back_far", Strides(s, 1)),
+                Turn("head", Strides(4, 1)), Turn("tail", Strides(10, -1))};
+  platform::BoneTimeline bob;
+  bob.bone = "body";
+  for (int n = 0; n <= 8; ++n) bob.offsetY.push_back({0.25f * static_cast<float>(n), n % 2 == 0 ? 0.0f : 0.15f});
+  move.bones.push_back(bob);
+  if (t.shape.wings) {
+    move.bones.push_back(Turn("wing", {{0, 0}, {0.5f, -14}, {1.0f, 0}, {1.5f, -14}, {2.0f, 0}}));
+    move.bones.push_back(Turn("wing_far", {{0, 0}, {0.5f, -10}, {1.0f, 0}, {1.5f, -10}, {2.0f, 0}}));
+  }
+  platform::SkeletonAnimation idle{kPetIdleAnim, 1.6f, {}, {}};
+  idle.bones = {Turn("head", {{0, 0}, {0.8f, 5}, {1.6f, 0}}), Turn("tail", {{0, 0}, {0.8f, 14}, {1.6f, 0}})};
+  if (t.shape.wings) idle.bones.push_back(Turn("wing", {{0, 0}, {0.8f, -6}, {1.6f, 0}}));
+  // The blow: the head draws back, lunges (the first event) and holds until the second.
+  const float L = t.attackLength, at = t.blowAt, end = t.blowEndAt;
+  platform::SkeletonAnimation attack{kPetAttackAnim, L, {}, {{at, kBlowEvent}, {end, kBlowEndEvent}}};
+  platform::BoneTimeline lunge = Turn("head", {{0, 0}, {at * 0.7f, 18}, {at, -14}, {end, -10}, {L, 0}});
+  lunge.offsetX = {{0, 0}, {at * 0.7f, -0.3f}, {at, 0.5f}, {end, 0.5f}, {L, 0}};
+  attack.bones = {lunge, Turn("leg_front", {{0, 0}, {at, -12}, {L, 0}}), Turn("tail", {{0, 0}, {at, 20}, {L, 0}})};
+  if (t.shape.wings) attack.bones.push_back(Turn("wing", {{0, 0}, {at, -25}, {end, -20}, {L, 0}}));
+  platform::SkeletonAnimation hurt{kPetHurtAnim, 0.5f, {}, {}};
+  hurt.bones = {Turn("head", {{0, 0}, {0.12f, 24}, {0.5f, 0}}), Turn("body", {{0, 0}, {0.12f, 5}, {0.5f, 0}})};
+  platform::SkeletonAnimation die{kPetDieAnim, 0.8f, {}, {}};
+  platform::BoneTimeline slump = Turn("body", {{0, 0}, {0.8f, 8}});
+  slump.offsetY = {{0, 0}, {0.8f, -0.8f * t.shape.body.y * 0.5f}};
+  die.bones = {slump, Turn("head", {{0, 0}, {0.8f, -40}}), Turn("leg_front", {{0, 0}, {0.8f, 70}}),
+               Turn("leg_back", {{0, 0}, {0.8f, -70}}), Turn("tail", {{0, 0}, {0.8f, -20}})};
+  return {idle, move, attack, hurt, die};
+}
+
+std::shared_ptr<const platform::SkeletonData> CreatureSkeleton(const CreatureTuning& t, bool left) {
+  static std::map<std::string, std::shared_ptr<const platform::SkeletonData>> made;
+  const std::string key = SideName(t.stem, left);
+  if (auto found = made.find(key); found != made.end()) return found->second;
+  auto data = std::make_shared<platform::SkeletonData>();
+  data->name = key;
+  const CreatureShape& s = t.shape;
+  const Vec2 legPivot{0.5f, 0.9f};
+  const Vec2 wingPivot{0.5f, 0.02f};
+  data->bones.push_back(Bone("body", "", s.body, PicturePath(t.stem, "body", left), {0.5f, 0.5f}, -10));
+  if (s.wings) {
+    data->bones.push_back(
+        Bone("wing_far", "body", s.wingAt + Vec2(0.8f, 0), PicturePath(t.stem, "wing_far", left), wingPivot, -15));
+  }
+  for (auto [name, x] : {std::pair{"leg_front_far", s.legFront}, std::pair{"leg_back_far", s.legBack}}) {
+    data->bones.push_back(Bone(name, "body", {x - 0.6f, s.legDrop}, PicturePath(t.stem, "leg_far", left), legPivot, -14));
+  }
+  data->bones.push_back(Bone("tail", "body", s.tailAt, PicturePath(t.stem, "tail", left), s.tailPivot, -13));
+  data->bones.push_back(Bone("head", "body", s.headAt, PicturePath(t.stem, "head", left), s.headPivot, -9));
+  for (auto [name, x] : {std::pair{"leg_front", s.legFront}, std::pair{"leg_back", s.legBack}}) {
+    data->bones.push_back(Bone(name, "body", {x, s.legDrop}, PicturePath(t.stem, "leg", left), legPivot, -8));
+  }
+  if (s.wings) data->bones.push_back(Bone("wing", "body", s.wingAt, PicturePath(t.stem, "wing", left), wingPivot, -7));
+  data->animations = CreatureAnimations(t);
+  made[key] = data;
+  return data;
+}
+
+std::shared_ptr<platform::AudioClip> Sound(const char* name) { return platform::AudioLibrary::Get(name); }
+
+Vec2 Sided(Vec2 v, bool left) { return {left ? v.x : -v.x, v.y}; }
+void PlaceChild(Object& child, Vec2 at) { child.GetTransform().SetLocalPosition({at.x, at.y, 0}); }
+
+// The attack object: off until the blow lands; a trigger with the side's fire on it.
+Object* BuildBlow(platform::Runtime& rt, Object& root, const CreatureTuning& t, bool left) {
+  Object* blow = rt.CreateObject("Blow", &root);
+  blow->SetLayer(HeldWeaponLayer(left));
+  PlaceChild(*blow, Sided(t.blowCentre, left));
+  blow->Add<platform::BoxCollider>(t.blowSize)->SetTrigger(true);
+  auto* fire = blow->Add<DragonDame>();
+  fire->damage = t.damage;
+  fire->force = t.force;
+  fire->isLeft = left;
+  Object* look = rt.CreateObject("Look", blow);
+  look->GetTransform().SetLocalScale({left ? 1.0f : -1.0f, 1, 1});
+  auto sprite = platform::RenderService::Of(rt).LoadSprite(t.blowPicture, 10.0f, {0.5f, 0.5f});
+  auto* renderer = look->Add<platform::SpriteRenderer>(sprite);
+  renderer->sortingOrder = 5;
+  if (t.kind != K::Dragon) {
+    // The bite's flash shows at the jaws, not across the whole reach.
+    PlaceChild(*look, {left ? -t.blowSize.x * 0.5f + 1.5f : t.blowSize.x * 0.5f - 1.5f, 0.0f});
+  }
+  blow->SetActive(false);
+  return blow;
+}
+
+Object* BuildCreature(platform::Runtime& rt, const CreatureTuning& t, bool left) {
+  Object* root = rt.CreateObject(SideName(t.stem, left));
+  root->SetTag(left ? kTagPlayerLeft : kTagPlayerRight);
+  root->SetLayer(left ? kLayerPlayerLeft : kLayerPlayerRight);
+  auto* body = root->Add<platform::RigidBody>();
+  body->SetMass(t.mass);
+  root->Add<platform::BoxCollider>(t.boxSize)->SetOffset({0, t.boxSize.y * 0.5f});
+  // Children 0 and 1: the probe and the aim point, at the jaws.
+  PlaceChild(*rt.CreateObject("Probe", root), Sided(t.probe, left));
+  PlaceChild(*rt.CreateObject("Aim", root), Sided(t.probe, left));
+  Object* art = rt.CreateObject("Art", root);
+  art->GetTransform().SetLocalScale({left ? 1.0f : -1.0f, 1, 1});
+  auto* skeleton = art->Add<platform::Skeleton>();
+  skeleton->SetData(CreatureSkeleton(t, left));
+
+  auto* pet = root->Add<PetManager>();
+  pet->itemTypePet = t.kind;
+  pet->isLeft = left;
+  pet->speedMove = t.speedMove;
+  pet->Healthy = t.health;
+  pet->parent = root;
+  pet->parentRb2d = body;
+  pet->anim = skeleton;
+  pet->skeletonDataAsset = CreatureSkeleton(t, left);
+  if (t.kind == K::Dragon) pet->animDragon = skeleton;
+  if (t.kind == K::Wolf) pet->animWolf = skeleton;
+  if (t.kind == K::Saber) pet->animSaber = skeleton;
+  pet->bone2 = skeleton->Bone("body");
+  pet->eventNameDragon = kBlowEvent;
+  pet->eventNameDragon2 = kBlowEndEvent;
+  pet->effect_Fire = BuildBlow(rt, *root, t, left);
+  pet->i = t.probeLength;
+  pet->a = left ? 1 : -1;
+  pet->layer = LayerBit(left ? kLayerPlayerRight : kLayerPlayerLeft);
+  auto* sound = root->Add<platform::AudioSource>();
+  pet->audioShoot = sound;
+  pet->panzerIdle = Sound("step");
+  pet->panzerMove = Sound("walk");
+  pet->panzerShoot = Sound(t.shootSound);
+  pet->panzerDie = Sound("thud");
+
+  auto* hitBox = root->Add<DamePet>();
+  hitBox->Healthy = t.hitBoxHealth;
+  hitBox->pet = pet;
+  hitBox->isLeft = left;
+  hitBox->anim = skeleton;
+  return root;
+}
+
+}  // namespace
+
+void RegisterCreatureTemplates(platform::Runtime& runtime) {
+  for (const CreatureTuning& t : kCreatures) {
+    for (bool left : {true, false}) {
+      SetItemPicture(SideName(t.stem, left), PicturePath(t.stem, "icon", left));
+      runtime.RegisterTemplate(SideName(t.stem, left), [&t, left](platform::Runtime& rt, const platform::Spawn&) {
+        return BuildCreature(rt, t, left);
+      });
+    }
+  }
+}
+
+}  // namespace game

@@ -1,0 +1,13 @@
+// The fighting creatures' templates, Left and Right: dragon, wolf and saber, built as
+// pets/creature_wiring.h says, with their catalogue pictures.
+#pragma once
+
+namespace platform {
+class Runtime;
+}
+
+namespace game {
+
+void RegisterCreatureTemplates(platform::Runtime& runtime);
+
+}  // namespace game
