@@ -13,7 +13,7 @@
 // component goes.
 //
 // The mounts' drive is in pet_mount.cpp, the bites and the breath in pet_attack.cpp; the
-// eagle's and the toilets' steps are members that do nothing yet.
+// eagle in pet_eagle.cpp; the toilets' steps are members that do nothing yet.
 #pragma once
 
 #include <cstdint>
@@ -43,6 +43,8 @@ inline constexpr const char* kPetHurtAnim = "hurt";  // the Wolf's and the Saber
 inline constexpr const char* kPetDieAnim = "die";    // played once at death by every skeleton kind
 inline constexpr const char* kPetMoveAnim = "move";      // the biting and fire-breathing kinds walking
 inline constexpr const char* kPetAttackAnim = "attack";  // their bite or breath, played once
+inline constexpr const char* kEagleFlyAnim = "fly";      // the eagle flying along
+inline constexpr const char* kEagleDiveAnim = "dive";    // and diving, played once
 inline constexpr const char* kDucatiStartClip = "start";  // the motorbike's engine start
 inline constexpr const char* kToiletDieClip = "die";      // the toilets' death
 // The mounts' drive: the skeleton mounts' animations and the motorbike's clips.
@@ -156,15 +158,26 @@ class PetManager : public platform::Component, public IDamageableMount {
   void OnDragonEvent(const platform::TrackEntry& entry, const platform::SkeletonEvent& event);
   void OnBiteEvent(const platform::TrackEntry& entry, const platform::SkeletonEvent& event);
 
+  // ---- The eagle (pet_eagle.cpp). Every 2 s of the battle a circle of 100 around child 1,
+  // swept 10 along a: something 60 to 600 away flies it on, nearer (or farther) dives,
+  // nothing looks for a new target and stops every routine. Its events play the other roles
+  // of the Dragon's: eventNameDragon2 switches the talons on, eventNameDragon off.
+  void Attack_Eagle();
+  // The dive, counted from vaTimer to 600: a pull toward the closest target per 0.01 s step
+  // (or a new search when it is gone), then a search, the attack step armed again and every
+  // routine stopped. Returned unstarted.
+  platform::Routine Dive_Eagle(float vaTimer);
+  // A dive from 1 at once, in or out of a battle; nothing calls it.
+  void EgleAttack();
+  // How many pulls the dives have made (the Eagle's tests count them).
+  [[nodiscard]] int DivePulls() const { return divePulls_; }
+
   // ---- Filled in by the kinds' own behaviour; nothing yet
-  void Attack_Eagle() {}
   void Shoot_Toilet() {}
   void Shoot_Toilet3() {}
   void Move_Toilet() {}
   void Start_Toilet() {}
-  void OnEagleEvent(const platform::TrackEntry& entry, const platform::SkeletonEvent& event) {
-    (void)entry, (void)event;
-  }
+  void OnEagleEvent(const platform::TrackEntry& entry, const platform::SkeletonEvent& event);
 
   // The moving routine: waits `seconds`, then at every step moves the root along x by
   // speedMove x a x the game time since its previous step, and waits again; endless.
@@ -196,6 +209,9 @@ class PetManager : public platform::Component, public IDamageableMount {
   void AttackStep(const AttackKind& kind);
   void OnAttackEvent(const platform::SkeletonEvent& event, void (PetManager::*restart)());
   void SetAttackObject(bool on);
+  // One pull of a dive toward the closest target's aim point, `elapsed` seconds after the last.
+  void PullToTarget(float elapsed);
+  int divePulls_ = 0;
   // The root's rigid body kinematic and fully frozen, where it died.
   void FreezeBody();
 };

@@ -47,7 +47,11 @@ std::shared_ptr<const platform::SkeletonData> CreatureSkeleton() {
     // The blow lands at 0.2 s and is over at 0.5 s.
     platform::SkeletonAnimation attack{game::kPetAttackAnim, 0.8f, {}, {{0.2f, kAttackStart}, {0.5f, kAttackEnd}}};
     attack.bones.push_back({"head", {{0, 0}, {0.2f, -15}, {0.8f, 0}}, {}, {}, {}, {}});
-    made->animations = {idle, hurt, die, move, attack};
+    platform::SkeletonAnimation fly{game::kEagleFlyAnim, 1.0f, {}, {}};
+    fly.bones.push_back({"head", {{0, 0}, {0.5f, 6}, {1.0f, 0}}, {}, {}, {}, {}});
+    platform::SkeletonAnimation dive{game::kEagleDiveAnim, 1.0f, {}, {}};
+    dive.bones.push_back({"body", {{0, 0}, {1.0f, -30}}, {}, {}, {}, {}});
+    made->animations = {idle, hurt, die, move, attack, fly, dive};
     return made;
   }();
   return data;
