@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Draws the fighting creatures: the wolf, the sabre-tooth and the dragon, one XPM per piece
+"""Draws the fighting creatures: the wolf, the sabre-tooth, the dragon and the eagle, one XPM per piece
 and side, 10 pixels per world unit, and the dragon's fire and the bite's flash.
 
     python3 tools/creature_sheets.py       writes assets/sprites/creatures/*.xpm
@@ -34,6 +34,7 @@ CREATURES = {
     "wolf": {"h": "#7C7C86", "H": "#55555E", "l": "#B4B4BC", "a": "#3A3A42"},
     "saber": {"h": "#D08A3A", "H": "#9A5E22", "l": "#F0D2A0", "a": "#3A2414"},
     "dragon": {"h": "#4E6A48", "H": "#34482F", "l": "#A8B070", "a": "#22301E"},
+    "eagle": {"h": "#6A4A2A", "H": "#4A321C", "l": "#F0ECE0", "a": "#E0A020"},
 }
 FIRE = {"1": "#FFF4B0", "2": "#FFD040", "3": "#FF9020", "4": "#E04010", "5": "#902008"}
 
@@ -186,6 +187,53 @@ def dragon_tail():
     return c
 
 
+# ---- The eagle: body, white head with its hooked beak, two wings, tail, talons
+
+def eagle_body():
+    c = Canvas(44, 20)
+    c.ellipse(22, 10, 21, 8, "h")
+    c.shade_below(5, "h", "H")
+    c.rect(14, 14, 30, 18, "c")  # the side's band
+    c.outline()
+    return c
+
+
+def eagle_head():
+    c = Canvas(20, 18)
+    c.ellipse(8, 9, 8, 7, "l")
+    c.poly([(14, 12), (20, 10), (19, 5), (16, 6), (14, 7)], "a")  # the hooked beak
+    c.set(11, 11, "E")
+    c.outline()
+    return c
+
+
+def eagle_wing(far):
+    # from its root at the bottom, spread up and back; the long feathers in the side's shade
+    c = Canvas(50, 40)
+    c.poly([(26, 0), (34, 0), (46, 20), (30, 38), (4, 36), (16, 14)], "H" if far else "h")
+    for n in range(5):
+        x = 6 + n * 7
+        c.poly([(x, 36), (x + 6, 38), (x + 8, 30), (x + 2, 28)], "C" if far else "c")
+    c.outline()
+    return c
+
+
+def eagle_tail():
+    c = Canvas(18, 12)
+    c.poly([(17, 8), (17, 4), (0, 0), (0, 11)], "l")
+    c.outline()
+    return c
+
+
+def eagle_talons():
+    c = Canvas(12, 12)
+    c.rect(4, 4, 8, 12, "a")
+    for x in (1, 5, 9):
+        c.rect(x, 0, x + 2, 5, "k")
+    c.outline()
+    return c
+
+
 # ---- The breath and the bite
 
 def fire():
@@ -227,6 +275,8 @@ SHAPES = {
              "tail": ((-2.6, 0.6), (0.95, 0.6)), "wings": None},
     "saber": {"body": (0.0, 2.6), "head": ((2.8, 0.7), (0.15, 0.35)), "legs": (2.0, -2.0, -0.7),
               "tail": ((-3.0, 0.8), (0.95, 0.6)), "wings": None},
+    "eagle": {"body": (0.0, 0.0), "head": ((1.9, 0.4), (0.1, 0.3)), "legs": None,
+              "tail": ((-2.1, 0.1), (0.95, 0.5)), "wings": (-0.2, 0.3)},
     "dragon": {"body": (0.0, 4.0), "head": ((3.6, 0.4), (0.05, 0.05)), "legs": (2.8, -2.8, -1.2),
                "tail": ((-4.2, 0.2), (0.95, 0.6)), "wings": (-0.4, 1.4)},
 }
@@ -244,18 +294,20 @@ def portrait(stem, parts):
         paste(c, src, int(round(ox + at[0] * 10 - pivot[0] * src.w)), int(round(oy + at[1] * 10 - pivot[1] * src.h)))
 
     bx, by = s["body"]
-    front, back, drop = s["legs"]
+    front, back, drop = s["legs"] or (0.0, 0.0, 0.0)
     if s["wings"]:
         put("wing_far", (bx + s["wings"][0] + 0.8, by + s["wings"][1]), WING_PIVOT)
-    for x in (front, back):
+    for x in (front, back) if s["legs"] else ():
         put("leg_far", (bx + x - 0.6, by + drop), LEG_PIVOT)
     (tx, ty), tp = s["tail"]
     put("tail", (bx + tx, by + ty), tp)
     put("body", (bx, by), (0.5, 0.5))
     (hx, hy), hp = s["head"]
     put("head", (bx + hx, by + hy), hp)
-    for x in (front, back):
+    for x in (front, back) if s["legs"] else ():
         put("leg", (bx + x, by + drop), LEG_PIVOT)
+    if "talons" in parts:
+        put("talons", (bx + 0.4, by - 0.6), (0.5, 1.0))
     if s["wings"]:
         put("wing", (bx + s["wings"][0], by + s["wings"][1]), WING_PIVOT)
     return crop(c)
@@ -272,6 +324,12 @@ def pieces():
     yield "saber", "leg", leg(10, 22, "h", "H")
     yield "saber", "leg_far", leg(10, 22, "H", "a")
     yield "saber", "tail", saber_tail()
+    yield "eagle", "body", eagle_body()
+    yield "eagle", "head", eagle_head()
+    yield "eagle", "wing", eagle_wing(False)
+    yield "eagle", "wing_far", eagle_wing(True)
+    yield "eagle", "tail", eagle_tail()
+    yield "eagle", "talons", eagle_talons()
     yield "dragon", "body", dragon_body()
     yield "dragon", "head", dragon_head()
     yield "dragon", "leg", leg(16, 30, "h", "H")

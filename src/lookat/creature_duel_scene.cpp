@@ -26,7 +26,8 @@ class CreatureDuelDirector : public platform::Component {
     Invoke(&CreatureDuelDirector::Press, kBattleAt);
   }
   void Drop() {
-    platform::Object* placed = GetRuntime().Instantiate(creature, {kCreatureX, kFloorTop + 1.0f, 0});
+    const float y = creature == "eagle_L" ? kFloorTop + 14.0f : kFloorTop + 1.0f;  // the eagle hangs in the air
+    platform::Object* placed = GetRuntime().Instantiate(creature, {kCreatureX, y, 0});
     if (GameController* books = GameController::Instance(); books && placed) books->Addpeople_Left(placed, 1);
   }
   void Press() {
@@ -37,7 +38,7 @@ class CreatureDuelDirector : public platform::Component {
 }  // namespace
 
 void RegisterCreatureDuelScenes(platform::Runtime& runtime) {
-  for (const char* stem : {"dragon", "wolf", "saber"}) {
+  for (const char* stem : {"dragon", "wolf", "saber", "eagle"}) {
     const std::string creature = std::string(stem) + "_L";
     runtime.RegisterScene(std::string(kCreatureDuelScenePrefix) + stem, [creature](platform::Runtime& rt) {
       BuildPlainStage(rt, kFloorTop, kViewHalfHeight);

@@ -1,4 +1,5 @@
-// Scenes to look at one fighting creature: "creature-duel-<stem>" (dragon, wolf, saber)
+// Scenes to look at one fighting creature: "creature-duel-<stem>" (dragon, wolf, saber,
+// eagle)
 // drops a Left creature before two Right Ragdolls and presses Battle.
 #pragma once
 

@@ -1,4 +1,4 @@
-// The dragon, the wolf and the saber. Pictures come from tools/creature_sheets.py
+// The dragon, the wolf, the saber and the eagle. Pictures come from tools/creature_sheets.py
 // (sprites/creatures/, 10 pixels per world unit), every creature drawn facing right.
 //
 // The root's origin is at the creature's feet. A Left creature faces +x; a Right one's art
@@ -7,6 +7,8 @@
 // the root; the attack object is a child on the side's held-weapon layer, so it meets the
 // other side's parts, creatures and machines and nothing of its own side.
 #include "pets/creature_templates.h"
+
+#include "pets/dame_eagle.h"
 
 #include <array>
 #include <map>
@@ -264,6 +266,128 @@ Object* BuildCreature(platform::Runtime& rt, const CreatureTuning& t, bool left)
   return root;
 }
 
+
+// ---- The eagle: it hangs where it is placed, its root frozen, and dives onto its target.
+
+struct EagleTuning {
+  int health = 3000;         // the PetManager's pool
+  int hitBoxHealth = 2600;   // DameEagle's pool
+  float speedMove = 1.5f;
+  int probeLength = 650;
+  float mass = 20.0f;
+  Vec2 bodySize{4.6f, 2.4f};   // the trigger it is struck on while it flies
+  Vec2 landSize{4.6f, 2.0f};   // the solid box it falls on, off while it flies
+  Vec2 probe{2.2f, 0.0f};
+  Vec2 talonsCentre{0.4f, -1.6f}, talonsSize{6.0f, 5.0f};
+  int damage = 45;
+  int force = 200;
+  float diveLength = 1.2f;
+  float strikeAt = 0.6f, strikeEndAt = 1.0f;  // the talons in the dive
+};
+constexpr EagleTuning kEagle{};
+
+std::shared_ptr<const platform::SkeletonData> EagleSkeleton(bool left) {
+  static std::map<bool, std::shared_ptr<const platform::SkeletonData>> made;
+  if (auto found = made.find(left); found != made.end()) return found->second;
+  auto data = std::make_shared<platform::SkeletonData>();
+  data->name = left ? "eagle_L" : "eagle_R";
+  const Vec2 wingPivot{0.5f, 0.02f};
+  data->bones = {
+      Bone("body", "", {0, 0}, PicturePath("eagle", "body", left), {0.5f, 0.5f}, -10),
+      Bone("wing_far", "body", {0.6f, 0.3f}, PicturePath("eagle", "wing_far", left), wingPivot, -12),
+      Bone("tail", "body", {-2.1f, 0.1f}, PicturePath("eagle", "tail", left), {0.95f, 0.5f}, -11),
+      Bone("talons", "body", {0.4f, -0.6f}, PicturePath("eagle", "talons", left), {0.5f, 1.0f}, -11),
+      Bone("head", "body", {1.9f, 0.4f}, PicturePath("eagle", "head", left), {0.1f, 0.3f}, -9),
+      Bone("wing", "body", {-0.2f, 0.3f}, PicturePath("eagle", "wing", left), wingPivot, -8),
+  };
+  auto flap = [](float length, int beats, float lift) {
+    std::vector<platform::Keyframe> keys;
+    for (int n = 0; n <= 2 * beats; ++n) {
+      keys.push_back({length * static_cast<float>(n) / static_cast<float>(2 * beats), n % 2 == 0 ? 0.0f : -lift});
+    }
+    return keys;
+  };
+  platform::SkeletonAnimation idle{kPetIdleAnim, 1.0f, {}, {}};
+  idle.bones = {Turn("wing", flap(1.0f, 2, 50)), Turn("wing_far", flap(1.0f, 2, 40)),
+                Turn("head", {{0, 0}, {0.5f, 6}, {1.0f, 0}})};
+  // Four beats in the 2 s that each flying tick restarts.
+  platform::SkeletonAnimation fly{kEagleFlyAnim, 2.0f, {}, {}};
+  fly.bones = {Turn("wing", flap(2.0f, 4, 60)), Turn("wing_far", flap(2.0f, 4, 50)),
+               Turn("tail", {{0, 0}, {1.0f, 8}, {2.0f, 0}})};
+  const float L = kEagle.diveLength, at = kEagle.strikeAt, end = kEagle.strikeEndAt;
+  platform::SkeletonAnimation dive{kEagleDiveAnim, L, {}, {{at, kBlowEvent}, {end, kBlowEndEvent}}};
+  dive.bones = {Turn("wing", {{0, 0}, {at * 0.5f, 70}, {at, 40}, {L, 0}}),
+                Turn("wing_far", {{0, 0}, {at * 0.5f, 60}, {at, 30}, {L, 0}}),
+                Turn("body", {{0, 0}, {at * 0.5f, -25}, {at, 0}, {L, 0}}),
+                Turn("talons", {{0, 0}, {at, 35}, {end, 35}, {L, 0}})};
+  platform::SkeletonAnimation hurt{kPetHurtAnim, 0.4f, {}, {}};
+  hurt.bones = {Turn("head", {{0, 0}, {0.1f, 20}, {0.4f, 0}})};
+  platform::SkeletonAnimation die{kPetDieAnim, 0.8f, {}, {}};
+  die.bones = {Turn("body", {{0, 0}, {0.8f, 160}}), Turn("wing", {{0, 0}, {0.8f, 80}})};
+  data->animations = {idle, fly, dive, hurt, die};
+  made[left] = data;
+  return data;
+}
+
+Object* BuildEagle(platform::Runtime& rt, bool left) {
+  const EagleTuning& t = kEagle;
+  Object* root = rt.CreateObject(left ? "eagle_L" : "eagle_R");
+  root->SetTag(left ? kTagPlayerLeft : kTagPlayerRight);
+  root->SetLayer(left ? kLayerPlayerLeft : kLayerPlayerRight);
+  auto* body = root->Add<platform::RigidBody>();
+  body->SetMass(t.mass);
+  root->Add<platform::BoxCollider>(t.bodySize)->SetTrigger(true);
+  auto* land = root->Add<platform::BoxCollider>(t.landSize);
+  land->SetEnabled(false);
+  PlaceChild(*rt.CreateObject("Probe", root), Sided(t.probe, left));
+  PlaceChild(*rt.CreateObject("Aim", root), Sided(t.probe, left));
+  Object* art = rt.CreateObject("Art", root);
+  art->GetTransform().SetLocalScale({left ? 1.0f : -1.0f, 1, 1});
+  auto* skeleton = art->Add<platform::Skeleton>();
+  skeleton->SetData(EagleSkeleton(left));
+
+  auto* pet = root->Add<PetManager>();
+  pet->itemTypePet = K::Eagle;
+  pet->isLeft = left;
+  pet->speedMove = t.speedMove;
+  pet->Healthy = t.health;
+  pet->parent = root;
+  pet->parentRb2d = body;
+  pet->anim = skeleton;
+  pet->animEgle = skeleton;
+  pet->skeletonDataAsset = EagleSkeleton(left);
+  pet->bone2 = skeleton->Bone("body");
+  // The Eagle reads the two names the other way round: the second strikes, the first ends.
+  pet->eventNameDragon = kBlowEndEvent;
+  pet->eventNameDragon2 = kBlowEvent;
+  Object* talons = rt.CreateObject("Talons", root);
+  talons->SetLayer(HeldWeaponLayer(left));
+  PlaceChild(*talons, Sided(t.talonsCentre, left));
+  talons->Add<platform::BoxCollider>(t.talonsSize)->SetTrigger(true);
+  auto* strike = talons->Add<DragonDame>();
+  strike->damage = t.damage;
+  strike->force = t.force;
+  strike->isLeft = left;
+  talons->SetActive(false);
+  pet->effect_Fire = talons;
+  pet->i = t.probeLength;
+  pet->a = left ? 1 : -1;
+  pet->layer = LayerBit(left ? kLayerPlayerRight : kLayerPlayerLeft);
+  auto* sound = root->Add<platform::AudioSource>();
+  pet->audioShoot = sound;
+  pet->panzerIdle = Sound("whoosh");
+  pet->panzerMove = Sound("whoosh");
+  pet->panzerShoot = Sound("swish");
+  pet->panzerDie = Sound("thud");
+
+  auto* hitBox = root->Add<DameEagle>();
+  hitBox->Healthy = t.hitBoxHealth;
+  hitBox->pet = pet;
+  hitBox->rb = body;
+  hitBox->box = land;
+  return root;
+}
+
 }  // namespace
 
 void RegisterCreatureTemplates(platform::Runtime& runtime) {
@@ -274,6 +398,11 @@ void RegisterCreatureTemplates(platform::Runtime& runtime) {
         return BuildCreature(rt, t, left);
       });
     }
+  }
+  for (bool left : {true, false}) {
+    const std::string name = left ? "eagle_L" : "eagle_R";
+    SetItemPicture(name, PicturePath("eagle", "icon", left));
+    runtime.RegisterTemplate(name, [left](platform::Runtime& rt, const platform::Spawn&) { return BuildEagle(rt, left); });
   }
 }
 

@@ -1,4 +1,5 @@
-// The fighting creatures' templates, Left and Right: dragon, wolf and saber, built as
+// The fighting creatures' templates, Left and Right: dragon, wolf, saber and
+// eagle, built as
 // pets/creature_wiring.h says, with their catalogue pictures.
 #pragma once
 
