@@ -13,7 +13,7 @@
 // component goes.
 //
 // The mounts' drive is in pet_mount.cpp, the bites and the breath in pet_attack.cpp; the
-// eagle in pet_eagle.cpp; the toilets' steps are members that do nothing yet.
+// eagle in pet_eagle.cpp, the toilets in pet_toilet.cpp.
 #pragma once
 
 #include <cstdint>
@@ -47,6 +47,8 @@ inline constexpr const char* kEagleFlyAnim = "fly";      // the eagle flying alo
 inline constexpr const char* kEagleDiveAnim = "dive";    // and diving, played once
 inline constexpr const char* kDucatiStartClip = "start";  // the motorbike's engine start
 inline constexpr const char* kToiletDieClip = "die";      // the toilets' death
+inline constexpr const char* kToiletStartClip = "start";  // the toilets' rise at start-up
+inline constexpr const char* kToiletSecondClip = "second";  // and their loop 2 s later
 // The mounts' drive: the skeleton mounts' animations and the motorbike's clips.
 inline constexpr const char* kMountRunAnim = "run";      // charging, one stride every 0.5 s
 inline constexpr const char* kMountStandAnim = "stand";  // close to the enemy, the rider fights
@@ -172,11 +174,15 @@ class PetManager : public platform::Component, public IDamageableMount {
   // How many pulls the dives have made (the Eagle's tests count them).
   [[nodiscard]] int DivePulls() const { return divePulls_; }
 
-  // ---- Filled in by the kinds' own behaviour; nothing yet
-  void Shoot_Toilet() {}
-  void Shoot_Toilet3() {}
-  void Move_Toilet() {}
-  void Start_Toilet() {}
+  // ---- The toilets (pet_toilet.cpp): the start clip, the second clip 2 s later; in the
+  // battle a move step every 2 s (walk on at 18 < d < 600 with a fresh target, else stop)
+  // and a volley every 0.6 s toward the side the toilet faces, nothing while enemyList is
+  // empty or the toilet is on neither side's unit layer.
+  void Start_Toilet();
+  void ToiletAnim();
+  void Move_Toilet();
+  void Shoot_Toilet();   // bulletSpawnPoint
+  void Shoot_Toilet3();  // bulletSpawnPoint, 2 and 3, in that order
   void OnEagleEvent(const platform::TrackEntry& entry, const platform::SkeletonEvent& event);
 
   // The moving routine: waits `seconds`, then at every step moves the root along x by
@@ -211,6 +217,8 @@ class PetManager : public platform::Component, public IDamageableMount {
   void SetAttackObject(bool on);
   // One pull of a dive toward the closest target's aim point, `elapsed` seconds after the last.
   void PullToTarget(float elapsed);
+  // One volley from `muzzles` in order, by the own object's layer.
+  void ShootFrom(std::initializer_list<const ObjectRef*> muzzles);
   int divePulls_ = 0;
   // The root's rigid body kinematic and fully frozen, where it died.
   void FreezeBody();

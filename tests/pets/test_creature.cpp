@@ -113,6 +113,8 @@ Object* BuildTestCreature(platform::Runtime& runtime, const CreatureSetup& setup
     case ItemTypePet::Toilet_3: {
       auto* clips = art->Add<platform::ClipPlayer>();
       clips->AddClip(NamedClip(game::kToiletDieClip));
+      clips->AddClip(NamedClip(game::kToiletStartClip));
+      clips->AddClip(NamedClip(game::kToiletSecondClip));
       pet->animToilet = clips;
       break;
     }
