@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Draws the fighting creatures: the wolf, the sabre-tooth, the dragon and the eagle, one XPM per piece
+"""Draws the fighting creatures: the wolf, the sabre-tooth, the dragon, the eagle and the two toilets, one XPM per piece
 and side, 10 pixels per world unit, and the dragon's fire and the bite's flash.
 
     python3 tools/creature_sheets.py       writes assets/sprites/creatures/*.xpm
@@ -234,6 +234,36 @@ def eagle_talons():
     return c
 
 
+# ---- The toilets: the bowl with its face and the tank with the side's lid; the gun barrels
+
+TOILET = {"h": "#ECECF0", "H": "#B8BCC8", "l": "#FFFFFF", "a": "#5A5A62"}
+
+
+def toilet_body(barrels):
+    c = Canvas(44, 56)
+    c.rect(26, 20, 42, 54, "h")  # the tank behind
+    c.rect(26, 20, 30, 54, "H")
+    c.rect(24, 50, 44, 56, "c")  # the lid, the side's colour
+    c.poly([(2, 24), (34, 24), (30, 8), (6, 8)], "h")  # the bowl
+    c.rect(10, 0, 26, 8, "H")  # the foot
+    c.ellipse(18, 26, 17, 4, "l")  # the seat's rim
+    c.rect(4, 26, 32, 28, "c")
+    # the face on the bowl: angry eyes and a grin
+    for x in (10, 20):
+        c.rect(x, 16, x + 4, 20, "E")
+        c.set(x + 1, 19, "w")
+    c.poly([(8, 21), (14, 19), (14, 20)], "E")
+    c.poly([(24, 21), (18, 19), (18, 20)], "E")
+    c.rect(10, 11, 24, 13, "r")
+    for x in (12, 16, 20):
+        c.set(x, 12, "w")
+    for n in range(barrels):  # the barrels out of the tank's front
+        y = 32 + n * 7
+        c.rect(34, y, 44, y + 3, "a")
+    c.outline()
+    return c
+
+
 # ---- The breath and the bite
 
 def fire():
@@ -356,6 +386,14 @@ def main():
             palette.update(CREATURES[stem])
             palette.update(colours)
             write("%s_%s_%s" % (stem, part, side), canvas, palette)
+    for side, colours in SIDES.items():
+        for stem, barrels in (("toilet1", 1), ("toilet3", 3)):
+            palette = dict(BASE)
+            palette.update(TOILET)
+            palette.update(colours)
+            body = toilet_body(barrels)
+            write("%s_body_%s" % (stem, side), body, palette)
+            write("%s_icon_%s" % (stem, side), body, palette)
     write("dragon_fire", fire(), FIRE)
     write("bite", bite(), FIRE)
 

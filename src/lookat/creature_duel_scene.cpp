@@ -38,7 +38,7 @@ class CreatureDuelDirector : public platform::Component {
 }  // namespace
 
 void RegisterCreatureDuelScenes(platform::Runtime& runtime) {
-  for (const char* stem : {"dragon", "wolf", "saber", "eagle"}) {
+  for (const char* stem : {"dragon", "wolf", "saber", "eagle", "toilet1", "toilet3"}) {
     const std::string creature = std::string(stem) + "_L";
     runtime.RegisterScene(std::string(kCreatureDuelScenePrefix) + stem, [creature](platform::Runtime& rt) {
       BuildPlainStage(rt, kFloorTop, kViewHalfHeight);

@@ -1,4 +1,4 @@
-// The dragon, the wolf, the saber and the eagle. Pictures come from tools/creature_sheets.py
+// The dragon, the wolf, the saber, the eagle and the two toilets. Pictures come from tools/creature_sheets.py
 // (sprites/creatures/, 10 pixels per world unit), every creature drawn facing right.
 //
 // The root's origin is at the creature's feet. A Left creature faces +x; a Right one's art
@@ -9,6 +9,12 @@
 #include "pets/creature_templates.h"
 
 #include "pets/dame_eagle.h"
+#include "platform/physics/circle_collider.h"
+#include "platform/render/clip.h"
+#include "platform/render/clip_player.h"
+#include "ranged/bullet_ak47.h"
+#include "ranged/gun_templates.h"
+#include "ranged/projectile_body.h"
 
 #include <array>
 #include <map>
@@ -388,6 +394,114 @@ Object* BuildEagle(platform::Runtime& rt, bool left) {
   return root;
 }
 
+
+// ---- The toilets: they rise from the floor, walk and shoot from one or three barrels.
+
+struct ToiletTuning {
+  const char* stem;
+  K kind;
+  int health, hitBoxHealth;
+  float speedMove;
+  int barrels;
+};
+constexpr ToiletTuning kToilets[] = {
+    {"toilet1", K::Toilet_1, 2500, 2200, 1.0f, 1},
+    {"toilet3", K::Toilet_3, 3500, 3000, 0.8f, 3},
+};
+constexpr Vec2 kToiletBox{4.4f, 5.6f};
+constexpr float kToiletArtY = 2.8f;     // the picture's centre above the feet
+constexpr Vec2 kToiletProbe{2.4f, 2.5f};
+constexpr int kToiletProbeLength = 650;
+constexpr int kShotDamageMin = 18, kShotDamageMax = 30, kShotForce = 120;
+
+std::string ShotName(bool left) { return left ? "toilet_shot_L" : "toilet_shot_R"; }
+
+std::shared_ptr<const platform::Clip> ToiletClip(const char* name, float length, bool loop,
+                                                 std::vector<platform::Keyframe> rise,
+                                                 std::vector<platform::Keyframe> tilt) {
+  auto clip = std::make_shared<platform::Clip>();
+  clip->name = name;
+  clip->length = length;
+  clip->loop = loop;
+  clip->properties.push_back({"Body", "position.y", std::move(rise)});
+  clip->properties.push_back({"Body", "rotation.z", std::move(tilt)});
+  return clip;
+}
+
+void AddToiletClips(platform::ClipPlayer& clips) {
+  const float y = kToiletArtY;
+  clips.AddClip(ToiletClip(kToiletStartClip, 0.8f, false, {{0, y - 3.0f}, {0.6f, y + 0.4f}, {0.8f, y}}, {{0, 0}, {0.8f, 0}}));
+  clips.AddClip(ToiletClip(kToiletSecondClip, 1.0f, true, {{0, y}, {0.5f, y + 0.2f}, {1.0f, y}}, {{0, 0}, {0.5f, 2}, {1.0f, 0}}));
+  clips.AddClip(ToiletClip(kToiletDieClip, 0.8f, false, {{0, y}, {0.8f, y - 1.5f}}, {{0, 0}, {0.8f, -80}}));
+}
+
+Object* BuildToiletShot(platform::Runtime& rt, bool left) {
+  Object* obj = ProjectileBody(rt, ShotName(left), left, 0.05f, 0.0f);
+  obj->Add<platform::CircleCollider>(0.15f);
+  AddProjectilePicture(*obj, "sprites/guns/bullet.xpm", 4, 2, !left, 22);
+  auto* bullet = obj->Add<Bullet_Ak47>();
+  bullet->damage_Min = kShotDamageMin;
+  bullet->damage_Max = kShotDamageMax;
+  bullet->force = kShotForce;
+  bullet->isToilet = true;
+  bullet->effect = TemplateRef(kGunDustEffect);
+  bullet->effectRock = TemplateRef(kGunExplosionEffect);
+  return obj;
+}
+
+Object* BuildToilet(platform::Runtime& rt, const ToiletTuning& t, bool left) {
+  Object* root = rt.CreateObject(SideName(t.stem, left));
+  root->SetTag(left ? kTagPlayerLeft : kTagPlayerRight);
+  root->SetLayer(left ? kLayerPlayerLeft : kLayerPlayerRight);
+  auto* body = root->Add<platform::RigidBody>();
+  body->SetMass(120.0f);
+  root->Add<platform::BoxCollider>(kToiletBox)->SetOffset({0, kToiletBox.y * 0.5f});
+  PlaceChild(*rt.CreateObject("Probe", root), Sided(kToiletProbe, left));
+  PlaceChild(*rt.CreateObject("Aim", root), Sided(kToiletProbe, left));
+  Object* art = rt.CreateObject("Art", root);
+  art->GetTransform().SetLocalScale({left ? 1.0f : -1.0f, 1, 1});
+  Object* picture = rt.CreateObject("Body", art);
+  PlaceChild(*picture, {0, kToiletArtY});
+  auto sprite = platform::RenderService::Of(rt).LoadSprite(PicturePath(t.stem, "body", left), 10.0f, {0.5f, 0.5f});
+  picture->Add<platform::SpriteRenderer>(sprite)->sortingOrder = -10;
+  auto* clips = art->Add<platform::ClipPlayer>();
+  AddToiletClips(*clips);
+
+  auto* pet = root->Add<PetManager>();
+  pet->itemTypePet = t.kind;
+  pet->isLeft = left;
+  pet->speedMove = t.speedMove;
+  pet->Healthy = t.health;
+  pet->parent = root;
+  pet->parentRb2d = body;
+  pet->animToilet = clips;
+  pet->bone2 = picture;
+  pet->effect_Burst = TemplateRef(kGunExplosionEffect);
+  PetManager::ObjectRef* muzzles[] = {&pet->bulletSpawnPoint, &pet->bulletSpawnPoint2, &pet->bulletSpawnPoint3};
+  for (int n = 0; n < t.barrels; ++n) {
+    Object* muzzle = rt.CreateObject("Muzzle", root);
+    PlaceChild(*muzzle, Sided({2.4f, 3.35f + 0.7f * static_cast<float>(n)}, left));
+    *muzzles[n] = muzzle;
+  }
+  pet->bulletObj_L = TemplateRef(ShotName(true));
+  pet->bulletObj_R = TemplateRef(ShotName(false));
+  pet->i = kToiletProbeLength;
+  pet->a = left ? 1 : -1;
+  pet->layer = LayerBit(left ? kLayerPlayerRight : kLayerPlayerLeft);
+  auto* sound = root->Add<platform::AudioSource>();
+  pet->audioShoot = sound;
+  pet->panzerIdle = Sound("step");
+  pet->panzerMove = Sound("walk");
+  pet->panzerShoot = Sound("pistol");
+  pet->panzerDie = Sound("blast");
+
+  auto* hitBox = root->Add<DamePet>();
+  hitBox->Healthy = t.hitBoxHealth;
+  hitBox->pet = pet;
+  hitBox->isLeft = left;
+  return root;
+}
+
 }  // namespace
 
 void RegisterCreatureTemplates(platform::Runtime& runtime) {
@@ -403,6 +517,15 @@ void RegisterCreatureTemplates(platform::Runtime& runtime) {
     const std::string name = left ? "eagle_L" : "eagle_R";
     SetItemPicture(name, PicturePath("eagle", "icon", left));
     runtime.RegisterTemplate(name, [left](platform::Runtime& rt, const platform::Spawn&) { return BuildEagle(rt, left); });
+    runtime.RegisterTemplate(ShotName(left), [left](platform::Runtime& rt, const platform::Spawn&) {
+      return BuildToiletShot(rt, left);
+    });
+    for (const ToiletTuning& t : kToilets) {
+      SetItemPicture(SideName(t.stem, left), PicturePath(t.stem, "icon", left));
+      runtime.RegisterTemplate(SideName(t.stem, left), [&t, left](platform::Runtime& rt, const platform::Spawn&) {
+        return BuildToilet(rt, t, left);
+      });
+    }
   }
 }
 
