@@ -200,6 +200,54 @@ std::shared_ptr<platform::AudioClip> Sound(const char* name) { return platform::
 Vec2 Sided(Vec2 v, bool left) { return {left ? v.x : -v.x, v.y}; }
 void PlaceChild(Object& child, Vec2 at) { child.GetTransform().SetLocalPosition({at.x, at.y, 0}); }
 
+// The parts every creature root shares: its side's tag and unit layer, its body, the probe
+// and the aim point (children 0 and 1) at `probe`, and the art's object, mirrored on the Right.
+struct CreatureRoot {
+  Object* root;
+  platform::RigidBody* body;
+  Object* art;
+};
+CreatureRoot MakeCreatureRoot(platform::Runtime& rt, const std::string& name, bool left, float mass, Vec2 probe) {
+  Object* root = rt.CreateObject(name);
+  root->SetTag(left ? kTagPlayerLeft : kTagPlayerRight);
+  root->SetLayer(left ? kLayerPlayerLeft : kLayerPlayerRight);
+  auto* body = root->Add<platform::RigidBody>();
+  body->SetMass(mass);
+  PlaceChild(*rt.CreateObject("Probe", root), Sided(probe, left));
+  PlaceChild(*rt.CreateObject("Aim", root), Sided(probe, left));
+  Object* art = rt.CreateObject("Art", root);
+  art->GetTransform().SetLocalScale({left ? 1.0f : -1.0f, 1, 1});
+  return {root, body, art};
+}
+
+// The PetManager's record that every creature fills alike: kind, side, move, health, the
+// probe toward the other side's units and the four sounds (idle, move, attack, die).
+struct PetRecord {
+  K kind;
+  int health;
+  float speedMove;
+  int probeLength;
+  std::array<const char*, 4> sounds;
+};
+PetManager* AddPetManager(const CreatureRoot& made, bool left, const PetRecord& r) {
+  auto* pet = made.root->Add<PetManager>();
+  pet->itemTypePet = r.kind;
+  pet->isLeft = left;
+  pet->speedMove = r.speedMove;
+  pet->Healthy = r.health;
+  pet->parent = made.root;
+  pet->parentRb2d = made.body;
+  pet->i = r.probeLength;
+  pet->a = left ? 1 : -1;
+  pet->layer = LayerBit(left ? kLayerPlayerRight : kLayerPlayerLeft);
+  pet->audioShoot = made.root->Add<platform::AudioSource>();
+  pet->panzerIdle = Sound(r.sounds[0]);
+  pet->panzerMove = Sound(r.sounds[1]);
+  pet->panzerShoot = Sound(r.sounds[2]);
+  pet->panzerDie = Sound(r.sounds[3]);
+  return pet;
+}
+
 // The attack object: off until the blow lands; a trigger with the side's fire on it.
 Object* BuildBlow(platform::Runtime& rt, Object& root, const CreatureTuning& t, bool left) {
   Object* blow = rt.CreateObject("Blow", &root);
@@ -224,27 +272,14 @@ Object* BuildBlow(platform::Runtime& rt, Object& root, const CreatureTuning& t, 
 }
 
 Object* BuildCreature(platform::Runtime& rt, const CreatureTuning& t, bool left) {
-  Object* root = rt.CreateObject(SideName(t.stem, left));
-  root->SetTag(left ? kTagPlayerLeft : kTagPlayerRight);
-  root->SetLayer(left ? kLayerPlayerLeft : kLayerPlayerRight);
-  auto* body = root->Add<platform::RigidBody>();
-  body->SetMass(t.mass);
+  const CreatureRoot made = MakeCreatureRoot(rt, SideName(t.stem, left), left, t.mass, t.probe);
+  Object* root = made.root;
   root->Add<platform::BoxCollider>(t.boxSize)->SetOffset({0, t.boxSize.y * 0.5f});
-  // Children 0 and 1: the probe and the aim point, at the jaws.
-  PlaceChild(*rt.CreateObject("Probe", root), Sided(t.probe, left));
-  PlaceChild(*rt.CreateObject("Aim", root), Sided(t.probe, left));
-  Object* art = rt.CreateObject("Art", root);
-  art->GetTransform().SetLocalScale({left ? 1.0f : -1.0f, 1, 1});
-  auto* skeleton = art->Add<platform::Skeleton>();
+  auto* skeleton = made.art->Add<platform::Skeleton>();
   skeleton->SetData(CreatureSkeleton(t, left));
 
-  auto* pet = root->Add<PetManager>();
-  pet->itemTypePet = t.kind;
-  pet->isLeft = left;
-  pet->speedMove = t.speedMove;
-  pet->Healthy = t.health;
-  pet->parent = root;
-  pet->parentRb2d = body;
+  PetManager* pet =
+      AddPetManager(made, left, {t.kind, t.health, t.speedMove, t.probeLength, {"step", "walk", t.shootSound, "thud"}});
   pet->anim = skeleton;
   pet->skeletonDataAsset = CreatureSkeleton(t, left);
   if (t.kind == K::Dragon) pet->animDragon = skeleton;
@@ -254,15 +289,6 @@ Object* BuildCreature(platform::Runtime& rt, const CreatureTuning& t, bool left)
   pet->eventNameDragon = kBlowEvent;
   pet->eventNameDragon2 = kBlowEndEvent;
   pet->effect_Fire = BuildBlow(rt, *root, t, left);
-  pet->i = t.probeLength;
-  pet->a = left ? 1 : -1;
-  pet->layer = LayerBit(left ? kLayerPlayerRight : kLayerPlayerLeft);
-  auto* sound = root->Add<platform::AudioSource>();
-  pet->audioShoot = sound;
-  pet->panzerIdle = Sound("step");
-  pet->panzerMove = Sound("walk");
-  pet->panzerShoot = Sound(t.shootSound);
-  pet->panzerDie = Sound("thud");
 
   auto* hitBox = root->Add<DamePet>();
   hitBox->Healthy = t.hitBoxHealth;
@@ -337,28 +363,16 @@ std::shared_ptr<const platform::SkeletonData> EagleSkeleton(bool left) {
 
 Object* BuildEagle(platform::Runtime& rt, bool left) {
   const EagleTuning& t = kEagle;
-  Object* root = rt.CreateObject(left ? "eagle_L" : "eagle_R");
-  root->SetTag(left ? kTagPlayerLeft : kTagPlayerRight);
-  root->SetLayer(left ? kLayerPlayerLeft : kLayerPlayerRight);
-  auto* body = root->Add<platform::RigidBody>();
-  body->SetMass(t.mass);
+  const CreatureRoot made = MakeCreatureRoot(rt, left ? "eagle_L" : "eagle_R", left, t.mass, t.probe);
+  Object* root = made.root;
   root->Add<platform::BoxCollider>(t.bodySize)->SetTrigger(true);
   auto* land = root->Add<platform::BoxCollider>(t.landSize);
   land->SetEnabled(false);
-  PlaceChild(*rt.CreateObject("Probe", root), Sided(t.probe, left));
-  PlaceChild(*rt.CreateObject("Aim", root), Sided(t.probe, left));
-  Object* art = rt.CreateObject("Art", root);
-  art->GetTransform().SetLocalScale({left ? 1.0f : -1.0f, 1, 1});
-  auto* skeleton = art->Add<platform::Skeleton>();
+  auto* skeleton = made.art->Add<platform::Skeleton>();
   skeleton->SetData(EagleSkeleton(left));
 
-  auto* pet = root->Add<PetManager>();
-  pet->itemTypePet = K::Eagle;
-  pet->isLeft = left;
-  pet->speedMove = t.speedMove;
-  pet->Healthy = t.health;
-  pet->parent = root;
-  pet->parentRb2d = body;
+  PetManager* pet =
+      AddPetManager(made, left, {K::Eagle, t.health, t.speedMove, t.probeLength, {"whoosh", "whoosh", "swish", "thud"}});
   pet->anim = skeleton;
   pet->animEgle = skeleton;
   pet->skeletonDataAsset = EagleSkeleton(left);
@@ -376,20 +390,11 @@ Object* BuildEagle(platform::Runtime& rt, bool left) {
   strike->isLeft = left;
   talons->SetActive(false);
   pet->effect_Fire = talons;
-  pet->i = t.probeLength;
-  pet->a = left ? 1 : -1;
-  pet->layer = LayerBit(left ? kLayerPlayerRight : kLayerPlayerLeft);
-  auto* sound = root->Add<platform::AudioSource>();
-  pet->audioShoot = sound;
-  pet->panzerIdle = Sound("whoosh");
-  pet->panzerMove = Sound("whoosh");
-  pet->panzerShoot = Sound("swish");
-  pet->panzerDie = Sound("thud");
 
   auto* hitBox = root->Add<DameEagle>();
   hitBox->Healthy = t.hitBoxHealth;
   hitBox->pet = pet;
-  hitBox->rb = body;
+  hitBox->rb = made.body;
   hitBox->box = land;
   return root;
 }
@@ -450,30 +455,18 @@ Object* BuildToiletShot(platform::Runtime& rt, bool left) {
 }
 
 Object* BuildToilet(platform::Runtime& rt, const ToiletTuning& t, bool left) {
-  Object* root = rt.CreateObject(SideName(t.stem, left));
-  root->SetTag(left ? kTagPlayerLeft : kTagPlayerRight);
-  root->SetLayer(left ? kLayerPlayerLeft : kLayerPlayerRight);
-  auto* body = root->Add<platform::RigidBody>();
-  body->SetMass(120.0f);
+  const CreatureRoot made = MakeCreatureRoot(rt, SideName(t.stem, left), left, 120.0f, kToiletProbe);
+  Object* root = made.root;
   root->Add<platform::BoxCollider>(kToiletBox)->SetOffset({0, kToiletBox.y * 0.5f});
-  PlaceChild(*rt.CreateObject("Probe", root), Sided(kToiletProbe, left));
-  PlaceChild(*rt.CreateObject("Aim", root), Sided(kToiletProbe, left));
-  Object* art = rt.CreateObject("Art", root);
-  art->GetTransform().SetLocalScale({left ? 1.0f : -1.0f, 1, 1});
-  Object* picture = rt.CreateObject("Body", art);
+  Object* picture = rt.CreateObject("Body", made.art);
   PlaceChild(*picture, {0, kToiletArtY});
   auto sprite = platform::RenderService::Of(rt).LoadSprite(PicturePath(t.stem, "body", left), 10.0f, {0.5f, 0.5f});
   picture->Add<platform::SpriteRenderer>(sprite)->sortingOrder = -10;
-  auto* clips = art->Add<platform::ClipPlayer>();
+  auto* clips = made.art->Add<platform::ClipPlayer>();
   AddToiletClips(*clips);
 
-  auto* pet = root->Add<PetManager>();
-  pet->itemTypePet = t.kind;
-  pet->isLeft = left;
-  pet->speedMove = t.speedMove;
-  pet->Healthy = t.health;
-  pet->parent = root;
-  pet->parentRb2d = body;
+  PetManager* pet =
+      AddPetManager(made, left, {t.kind, t.health, t.speedMove, kToiletProbeLength, {"step", "walk", "pistol", "blast"}});
   pet->animToilet = clips;
   pet->bone2 = picture;
   pet->effect_Burst = TemplateRef(kGunExplosionEffect);
@@ -485,15 +478,6 @@ Object* BuildToilet(platform::Runtime& rt, const ToiletTuning& t, bool left) {
   }
   pet->bulletObj_L = TemplateRef(ShotName(true));
   pet->bulletObj_R = TemplateRef(ShotName(false));
-  pet->i = kToiletProbeLength;
-  pet->a = left ? 1 : -1;
-  pet->layer = LayerBit(left ? kLayerPlayerRight : kLayerPlayerLeft);
-  auto* sound = root->Add<platform::AudioSource>();
-  pet->audioShoot = sound;
-  pet->panzerIdle = Sound("step");
-  pet->panzerMove = Sound("walk");
-  pet->panzerShoot = Sound("pistol");
-  pet->panzerDie = Sound("blast");
 
   auto* hitBox = root->Add<DamePet>();
   hitBox->Healthy = t.hitBoxHealth;

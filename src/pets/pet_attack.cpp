@@ -45,17 +45,9 @@ void PetManager::Attack_Saber() { AttackStep(kSaberAttack); }
 
 void PetManager::AttackStep(const AttackKind& kind) {
   // 1.-2. The probe along x from child 1.
-  Object* probe = Owner().Child(1);
-  platform::RaycastHit hit;
-  platform::Vec2 from{0, 0};
-  if (probe) {
-    from = probe->GetTransform().Position2D();
-    const platform::Vec2 to{from.x + static_cast<float>(i * a), from.y};
-    hit = platform::PhysicsWorld::Of(GetRuntime()).LineCast(from, to, layer);
-  }
-  if (hit) {
+  float d = 0.0f;
+  if (ProbeAhead(d)) {
     // 3. Walk on inside the band; bite or breathe otherwise.
-    const float d = glm::length(hit.point - from);
     SetAttackObject(false);
     if (d > kind.nearLimit && d < kFarLimit) {
       StartRoutine(MoveLoop(kMoveWait));
@@ -78,6 +70,16 @@ void PetManager::AttackStep(const AttackKind& kind) {
   }
   PlayAnim(anim, kPetIdleAnim, true);
   StopAllRoutines();
+}
+
+platform::RaycastHit PetManager::ProbeAhead(float& distance) {
+  Object* probe = Owner().Child(1);
+  if (!probe) return {};
+  const platform::Vec2 from = probe->GetTransform().Position2D();
+  const platform::Vec2 to{from.x + static_cast<float>(i * a), from.y};
+  const platform::RaycastHit hit = platform::PhysicsWorld::Of(GetRuntime()).LineCast(from, to, layer);
+  if (hit) distance = glm::length(hit.point - from);
+  return hit;
 }
 
 void PetManager::OnDragonEvent(const platform::TrackEntry& entry, const platform::SkeletonEvent& event) {

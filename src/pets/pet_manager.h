@@ -26,6 +26,7 @@
 #include "core/template_ref.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/audio/audio_source.h"
+#include "platform/physics/contact.h"
 #include "platform/physics/rigid_body.h"
 #include "platform/render/clip_player.h"
 #include "platform/render/skeleton.h"
@@ -211,6 +212,9 @@ class PetManager : public platform::Component, public IDamageableMount {
   // Kind-by-kind idle and event handlers of start-up.
   void IdleByKind();
   void DestroyAfterDie();
+  // The line cast ahead of the walking pets: from child 1 along x by i x a on `layer`; on a
+  // hit, `distance` is how far from child 1 it lies.
+  platform::RaycastHit ProbeAhead(float& distance);
   // One attack step by the kind's row (pet_attack.cpp), and both attack events.
   void AttackStep(const AttackKind& kind);
   void OnAttackEvent(const platform::SkeletonEvent& event, void (PetManager::*restart)());

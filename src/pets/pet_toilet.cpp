@@ -3,7 +3,6 @@
 // side they face, with no pause and no reload.
 #include "core/layers.h"
 #include "pets/pet_manager.h"
-#include "platform/physics/physics_world.h"
 #include "platform/physics/rigid_body.h"
 #include "platform/scene/object.h"
 
@@ -37,16 +36,8 @@ void PetManager::ToiletAnim() {
 }
 
 void PetManager::Move_Toilet() {
-  Object* probe = Owner().Child(1);
-  platform::RaycastHit hit;
-  platform::Vec2 from{0, 0};
-  if (probe) {
-    from = probe->GetTransform().Position2D();
-    const platform::Vec2 to{from.x + static_cast<float>(i * a), from.y};
-    hit = platform::PhysicsWorld::Of(GetRuntime()).LineCast(from, to, layer);
-  }
-  const float d = hit ? glm::length(hit.point - from) : 0.0f;
-  if (hit && d > kNearLimit && d < kFarLimit) {
+  float d = 0.0f;
+  if (ProbeAhead(d) && d > kNearLimit && d < kFarLimit) {
     StartRoutine(MoveLoop(kMoveWait));
     IndexAudio = 0;
     FindEnemyGame();
