@@ -17,6 +17,7 @@
 #include "lookat/weapon_lineup_scene.h"
 #include "pets/creature_templates.h"
 #include "pets/mount_templates.h"
+#include "ranged/toilet_shot_templates.h"
 #include "platform/scene/runtime.h"
 #include "ranged/dual_gun_templates.h"
 #include "ranged/gun_templates.h"
@@ -41,6 +42,7 @@ void RegisterGame(platform::Runtime& runtime) {
   RegisterMagicTemplates(runtime);
   RegisterMountTemplates(runtime);
   RegisterCreatureTemplates(runtime);
+  RegisterToiletShotTemplates(runtime);
   RegisterArmorLineupScene(runtime);
   RegisterWeaponLineupScene(runtime);
   RegisterFighterLineupScene(runtime);

@@ -9,12 +9,10 @@
 #include "pets/creature_templates.h"
 
 #include "pets/dame_eagle.h"
-#include "platform/physics/circle_collider.h"
+#include "core/toilet_shot.h"
+#include "equipment/placed_item.h"
 #include "platform/render/clip.h"
 #include "platform/render/clip_player.h"
-#include "ranged/bullet_ak47.h"
-#include "ranged/gun_templates.h"
-#include "ranged/projectile_body.h"
 
 #include <array>
 #include <map>
@@ -417,9 +415,8 @@ constexpr Vec2 kToiletBox{4.4f, 5.6f};
 constexpr float kToiletArtY = 2.8f;     // the picture's centre above the feet
 constexpr Vec2 kToiletProbe{2.4f, 2.5f};
 constexpr int kToiletProbeLength = 650;
-constexpr int kShotDamageMin = 18, kShotDamageMax = 30, kShotForce = 120;
 
-std::string ShotName(bool left) { return left ? "toilet_shot_L" : "toilet_shot_R"; }
+constexpr const char* kToiletBurst = "ToiletBurst";  // what a toilet leaves when it goes
 
 std::shared_ptr<const platform::Clip> ToiletClip(const char* name, float length, bool loop,
                                                  std::vector<platform::Keyframe> rise,
@@ -440,20 +437,6 @@ void AddToiletClips(platform::ClipPlayer& clips) {
   clips.AddClip(ToiletClip(kToiletDieClip, 0.8f, false, {{0, y}, {0.8f, y - 1.5f}}, {{0, 0}, {0.8f, -80}}));
 }
 
-Object* BuildToiletShot(platform::Runtime& rt, bool left) {
-  Object* obj = ProjectileBody(rt, ShotName(left), left, 0.05f, 0.0f);
-  obj->Add<platform::CircleCollider>(0.15f);
-  AddProjectilePicture(*obj, "sprites/guns/bullet.xpm", 4, 2, !left, 22);
-  auto* bullet = obj->Add<Bullet_Ak47>();
-  bullet->damage_Min = kShotDamageMin;
-  bullet->damage_Max = kShotDamageMax;
-  bullet->force = kShotForce;
-  bullet->isToilet = true;
-  bullet->effect = TemplateRef(kGunDustEffect);
-  bullet->effectRock = TemplateRef(kGunExplosionEffect);
-  return obj;
-}
-
 Object* BuildToilet(platform::Runtime& rt, const ToiletTuning& t, bool left) {
   const CreatureRoot made = MakeCreatureRoot(rt, SideName(t.stem, left), left, 120.0f, kToiletProbe);
   Object* root = made.root;
@@ -469,15 +452,15 @@ Object* BuildToilet(platform::Runtime& rt, const ToiletTuning& t, bool left) {
       AddPetManager(made, left, {t.kind, t.health, t.speedMove, kToiletProbeLength, {"step", "walk", "pistol", "blast"}});
   pet->animToilet = clips;
   pet->bone2 = picture;
-  pet->effect_Burst = TemplateRef(kGunExplosionEffect);
+  pet->effect_Burst = TemplateRef(kToiletBurst);
   PetManager::ObjectRef* muzzles[] = {&pet->bulletSpawnPoint, &pet->bulletSpawnPoint2, &pet->bulletSpawnPoint3};
   for (int n = 0; n < t.barrels; ++n) {
     Object* muzzle = rt.CreateObject("Muzzle", root);
     PlaceChild(*muzzle, Sided({2.4f, 3.35f + 0.7f * static_cast<float>(n)}, left));
     *muzzles[n] = muzzle;
   }
-  pet->bulletObj_L = TemplateRef(ShotName(true));
-  pet->bulletObj_R = TemplateRef(ShotName(false));
+  pet->bulletObj_L = TemplateRef(kToiletShotLeft);
+  pet->bulletObj_R = TemplateRef(kToiletShotRight);
 
   auto* hitBox = root->Add<DamePet>();
   hitBox->Healthy = t.hitBoxHealth;
@@ -501,9 +484,6 @@ void RegisterCreatureTemplates(platform::Runtime& runtime) {
     const std::string name = left ? "eagle_L" : "eagle_R";
     SetItemPicture(name, PicturePath("eagle", "icon", left));
     runtime.RegisterTemplate(name, [left](platform::Runtime& rt, const platform::Spawn&) { return BuildEagle(rt, left); });
-    runtime.RegisterTemplate(ShotName(left), [left](platform::Runtime& rt, const platform::Spawn&) {
-      return BuildToiletShot(rt, left);
-    });
     for (const ToiletTuning& t : kToilets) {
       SetItemPicture(SideName(t.stem, left), PicturePath(t.stem, "icon", left));
       runtime.RegisterTemplate(SideName(t.stem, left), [&t, left](platform::Runtime& rt, const platform::Spawn&) {
@@ -511,6 +491,11 @@ void RegisterCreatureTemplates(platform::Runtime& runtime) {
       });
     }
   }
+  runtime.RegisterTemplate(kToiletBurst, [](platform::Runtime& rt, const platform::Spawn&) {
+    Object* burst = rt.CreateObject(kToiletBurst);
+    AddItemSprite(rt, *burst, "sprites/guns/explosion.xpm", 6, 6);
+    return burst;
+  });
 }
 
 }  // namespace game

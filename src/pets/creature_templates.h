@@ -1,5 +1,5 @@
 // The fighting creatures' templates, Left and Right: dragon, wolf, saber,
-// eagle, toilet1 and toilet3 (with their shots), built as
+// eagle, toilet1 and toilet3 (their shots are the guns' templates), built as
 // pets/creature_wiring.h says, with their catalogue pictures.
 #pragma once
 

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "fighter/character_controller.h"
+#include "core/toilet_shot.h"
 #include "pets/pet_manager.h"
 #include "sandbox/gameplay_fixture.h"
 
@@ -68,7 +69,7 @@ TEST_F(PetsBattleScenario, FourCreaturesAgainstFourRagdollsFightToAWinPanel) {
           if (!pet) continue;
           if (platform::Object* attack = pet->effect_Fire.Get(); attack && attack->ActiveSelf()) struck[kind] = true;
         }
-        shotSeen = shotSeen || rt().FindByName("toilet_shot_L") != nullptr;
+        shotSeen = shotSeen || rt().FindByName(game::kToiletShotLeft) != nullptr;
         for (auto* fighter : rt().FindAll<game::CharacterController>()) fightersHurt = fightersHurt || fighter->isDie;
         return controller->panelGreenWin->ActiveSelf() || controller->panelRedWin->ActiveSelf();
       },
