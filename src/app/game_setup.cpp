@@ -6,6 +6,7 @@
 #include "fighter/templates.h"
 #include "lookat/armed_lineup_scene.h"
 #include "lookat/armor_lineup_scene.h"
+#include "lookat/creature_duel_scene.h"
 #include "lookat/duel_scene.h"
 #include "lookat/keyboard_test_scene.h"
 #include "lookat/lineup_scene.h"
@@ -16,12 +17,14 @@
 #include "lookat/throw_battle_scene.h"
 #include "lookat/weapon_lineup_scene.h"
 #include "machines/machine_templates.h"
+#include "pets/creature_templates.h"
 #include "pets/mount_templates.h"
 #include "platform/scene/runtime.h"
 #include "ranged/dual_gun_templates.h"
 #include "ranged/gun_templates.h"
-#include "ranged/throwable_templates.h"
 #include "ranged/special_templates.h"
+#include "ranged/throwable_templates.h"
+#include "ranged/toilet_shot_templates.h"
 #include "sandbox/gameplay_scene.h"
 #include "sandbox/maps.h"
 #include "sandbox/templates.h"
@@ -42,11 +45,14 @@ void RegisterGame(platform::Runtime& runtime) {
   RegisterMountTemplates(runtime);
   RegisterMachineTemplates(runtime);
   RegisterMachineLineupScene(runtime);
+  RegisterCreatureTemplates(runtime);
+  RegisterToiletShotTemplates(runtime);
   RegisterArmorLineupScene(runtime);
   RegisterWeaponLineupScene(runtime);
   RegisterFighterLineupScene(runtime);
   RegisterFighterDuelScene(runtime);
   RegisterMountDuelScenes(runtime);
+  RegisterCreatureDuelScenes(runtime);
   RegisterArmedLineupScenes(runtime);
   RegisterKeyboardTestScene(runtime);
   RegisterMagicDuelScene(runtime);

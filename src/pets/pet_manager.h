@@ -12,9 +12,8 @@
 // every kind, DestroyEale for the eagle's fall, and the side's count lowered once when the
 // component goes.
 //
-// The drive steps of the mounts, the kinds' attack and shooting steps, ResumeAttack and the
-// three animation-event handlers are members that do nothing yet; each kind's behaviour
-// fills its own in.
+// The mounts' drive is in pet_mount.cpp, the bites and the breath in pet_attack.cpp; the
+// eagle in pet_eagle.cpp, the toilets in pet_toilet.cpp.
 #pragma once
 
 #include <cstdint>
@@ -27,6 +26,7 @@
 #include "core/template_ref.h"
 #include "platform/audio/audio_clip.h"
 #include "platform/audio/audio_source.h"
+#include "platform/physics/contact.h"
 #include "platform/physics/rigid_body.h"
 #include "platform/render/clip_player.h"
 #include "platform/render/skeleton.h"
@@ -42,8 +42,14 @@ class CharacterController;
 inline constexpr const char* kPetIdleAnim = "idle";  // the idle loop of every skeleton kind at start-up
 inline constexpr const char* kPetHurtAnim = "hurt";  // the Wolf's and the Saber's first-hit reaction
 inline constexpr const char* kPetDieAnim = "die";    // played once at death by every skeleton kind
+inline constexpr const char* kPetMoveAnim = "move";      // the biting and fire-breathing kinds walking
+inline constexpr const char* kPetAttackAnim = "attack";  // their bite or breath, played once
+inline constexpr const char* kEagleFlyAnim = "fly";      // the eagle flying along
+inline constexpr const char* kEagleDiveAnim = "dive";    // and diving, played once
 inline constexpr const char* kDucatiStartClip = "start";  // the motorbike's engine start
 inline constexpr const char* kToiletDieClip = "die";      // the toilets' death
+inline constexpr const char* kToiletStartClip = "start";  // the toilets' rise at start-up
+inline constexpr const char* kToiletSecondClip = "second";  // and their loop 2 s later
 // The mounts' drive: the skeleton mounts' animations and the motorbike's clips.
 inline constexpr const char* kMountRunAnim = "run";      // charging, one stride every 0.5 s
 inline constexpr const char* kMountStandAnim = "stand";  // close to the enemy, the rider fights
@@ -140,25 +146,45 @@ class PetManager : public platform::Component, public IDamageableMount {
   void FindEnemyGame_Horse();
   void FindEnemyGame_Elephan();
 
-  // ---- Filled in by the kinds' own behaviour; nothing yet
-  void Attack_Dragon() {}
-  void Attack_Wolf() {}
-  void Attack_Saber() {}
-  void Attack_Eagle() {}
-  void Shoot_Toilet() {}
-  void Shoot_Toilet3() {}
-  void Move_Toilet() {}
-  void Start_Toilet() {}
-  void ResumeAttack() {}
-  void OnDragonEvent(const platform::TrackEntry& entry, const platform::SkeletonEvent& event) {
-    (void)entry, (void)event;
-  }
-  void OnBiteEvent(const platform::TrackEntry& entry, const platform::SkeletonEvent& event) {
-    (void)entry, (void)event;
-  }
-  void OnEagleEvent(const platform::TrackEntry& entry, const platform::SkeletonEvent& event) {
-    (void)entry, (void)event;
-  }
+  // ---- The biting and fire-breathing kinds (pet_attack.cpp). Every 2 s of the battle a probe
+  // ahead from child 1: a hit in the kind's band walks on, a nearer (or too far) one bites or
+  // breathes, nothing ahead looks for a new target. The attack animation's first event
+  // (eventNameDragon) switches effect_Fire on and cancels the timers, its second
+  // (eventNameDragon2) switches it off and arms the step again.
+  struct AttackKind;  // how one kind's attack step differs (pet_attack.cpp)
+  void Attack_Dragon();
+  void Attack_Wolf();
+  void Attack_Saber();
+  // One attack step of a hurt Wolf or Saber, a second after the hurt; numAtk cleared. Before
+  // the battle it takes no step and goes back to the idle loop.
+  void ResumeAttack();
+  void OnDragonEvent(const platform::TrackEntry& entry, const platform::SkeletonEvent& event);
+  void OnBiteEvent(const platform::TrackEntry& entry, const platform::SkeletonEvent& event);
+
+  // ---- The eagle (pet_eagle.cpp). Every 2 s of the battle a circle of 100 around child 1,
+  // swept 10 along a: something 60 to 600 away flies it on, nearer (or farther) dives,
+  // nothing looks for a new target and stops every routine. Its events play the other roles
+  // of the Dragon's: eventNameDragon2 switches the talons on, eventNameDragon off.
+  void Attack_Eagle();
+  // The dive, counted from vaTimer to 600: a pull toward the closest target per 0.01 s step
+  // (or a new search when it is gone), then a search, the attack step armed again and every
+  // routine stopped. Returned unstarted.
+  platform::Routine Dive_Eagle(float vaTimer);
+  // A dive from 1 at once, in or out of a battle; nothing calls it.
+  void EgleAttack();
+  // How many pulls the dives have made (the Eagle's tests count them).
+  [[nodiscard]] int DivePulls() const { return divePulls_; }
+
+  // ---- The toilets (pet_toilet.cpp): the start clip, the second clip 2 s later; in the
+  // battle a move step every 2 s (walk on at 18 < d < 600 with a fresh target, else stop)
+  // and a volley every 0.6 s toward the side the toilet faces, nothing while enemyList is
+  // empty or the toilet is on neither side's unit layer.
+  void Start_Toilet();
+  void ToiletAnim();
+  void Move_Toilet();
+  void Shoot_Toilet();   // bulletSpawnPoint
+  void Shoot_Toilet3();  // bulletSpawnPoint, 2 and 3, in that order
+  void OnEagleEvent(const platform::TrackEntry& entry, const platform::SkeletonEvent& event);
 
   // The moving routine: waits `seconds`, then at every step moves the root along x by
   // speedMove x a x the game time since its previous step, and waits again; endless.
@@ -186,6 +212,18 @@ class PetManager : public platform::Component, public IDamageableMount {
   // Kind-by-kind idle and event handlers of start-up.
   void IdleByKind();
   void DestroyAfterDie();
+  // The line cast ahead of the walking pets: from child 1 along x by i x a on `layer`; on a
+  // hit, `distance` is how far from child 1 it lies.
+  platform::RaycastHit ProbeAhead(float& distance);
+  // One attack step by the kind's row (pet_attack.cpp), and both attack events.
+  void AttackStep(const AttackKind& kind);
+  void OnAttackEvent(const platform::SkeletonEvent& event, void (PetManager::*restart)());
+  void SetAttackObject(bool on);
+  // One pull of a dive toward the closest target's aim point, `elapsed` seconds after the last.
+  void PullToTarget(float elapsed);
+  // One volley from `muzzles` in order, by the own object's layer.
+  void ShootFrom(std::initializer_list<const ObjectRef*> muzzles);
+  int divePulls_ = 0;
   // The root's rigid body kinematic and fully frozen, where it died.
   void FreezeBody();
 };

@@ -42,7 +42,16 @@ std::shared_ptr<const platform::SkeletonData> CreatureSkeleton() {
     hurt.bones.push_back({"head", {{0, 0}, {0.25f, -20}, {0.5f, 0}}, {}, {}, {}, {}});
     platform::SkeletonAnimation die{game::kPetDieAnim, 0.8f, {}, {}};
     die.bones.push_back({"body", {{0, 0}, {0.8f, 90}}, {}, {}, {}, {}});
-    made->animations = {idle, hurt, die};
+    platform::SkeletonAnimation move{game::kPetMoveAnim, 2.0f, {}, {}};
+    move.bones.push_back({"head", {{0, 0}, {1.0f, 5}, {2.0f, 0}}, {}, {}, {}, {}});
+    // The blow lands at 0.2 s and is over at 0.5 s.
+    platform::SkeletonAnimation attack{game::kPetAttackAnim, 0.8f, {}, {{0.2f, kAttackStart}, {0.5f, kAttackEnd}}};
+    attack.bones.push_back({"head", {{0, 0}, {0.2f, -15}, {0.8f, 0}}, {}, {}, {}, {}});
+    platform::SkeletonAnimation fly{game::kEagleFlyAnim, 1.0f, {}, {}};
+    fly.bones.push_back({"head", {{0, 0}, {0.5f, 6}, {1.0f, 0}}, {}, {}, {}, {}});
+    platform::SkeletonAnimation dive{game::kEagleDiveAnim, 1.0f, {}, {}};
+    dive.bones.push_back({"body", {{0, 0}, {1.0f, -30}}, {}, {}, {}, {}});
+    made->animations = {idle, hurt, die, move, attack, fly, dive};
     return made;
   }();
   return data;
@@ -104,6 +113,8 @@ Object* BuildTestCreature(platform::Runtime& runtime, const CreatureSetup& setup
     case ItemTypePet::Toilet_3: {
       auto* clips = art->Add<platform::ClipPlayer>();
       clips->AddClip(NamedClip(game::kToiletDieClip));
+      clips->AddClip(NamedClip(game::kToiletStartClip));
+      clips->AddClip(NamedClip(game::kToiletSecondClip));
       pet->animToilet = clips;
       break;
     }
@@ -115,6 +126,12 @@ Object* BuildTestCreature(platform::Runtime& runtime, const CreatureSetup& setup
     }
   }
   pet->bone2 = skeleton->Bone("bone2");
+  // The attack object: off until the blow lands.
+  Object* fire = runtime.CreateObject("Fire", root);
+  fire->SetActive(false);
+  pet->effect_Fire = fire;
+  pet->eventNameDragon = kAttackStart;
+  pet->eventNameDragon2 = kAttackEnd;
   pet->effect_Burst = game::TemplateRef(kBurstTemplate);
   pet->audioShoot = sound;
   pet->panzerIdle = Tone("idle");

@@ -1,6 +1,7 @@
 // A test creature of any kind, wired the way every creature template is (pets/creature_wiring.h):
 // everything that is looked up on a struck object on the root, two probe children first, a
-// small skeleton (body, head, tail bone "bone2") with idle, hurt and die animations, clip
+// small skeleton (body, head, tail bone "bone2") with idle, hurt, die, move and attack
+// animations (the attack's two events at 0.2 s and 0.5 s), an attack object that is off, clip
 // players for the toilets and the motorbike, a sound source with four short sounds, and the
 // burst template the motorbike and the toilets leave.
 #pragma once
@@ -13,6 +14,8 @@
 
 namespace pets_test {
 
+inline constexpr const char* kAttackStart = "blow";    // the attack animation's first event
+inline constexpr const char* kAttackEnd = "blow_end";  // and its second
 inline constexpr const char* kBurstTemplate = "TestCreatureBurst";  // root named "Burst"
 
 struct CreatureSetup {

@@ -60,6 +60,26 @@ TEST_F(PhysicsTest, CircleCastStartingInsideColliderHitsAtDistanceZero) {
   EXPECT_NEAR(hit.point.y, 0.0f, 0.02f);
 }
 
+TEST_F(PhysicsTest, CircleCastAmongStartOverlapsTakesTheNearestPoint) {
+  // Two boxes inside the circle at the start: the nearer decides though it was made last.
+  MakeStaticBox(rt(), "far", {40.0f, 0.0f}, {1.0f, 1.0f});
+  Object* near = MakeStaticBox(rt(), "near", {-3.0f, 0.0f}, {1.0f, 1.0f});
+  const RaycastHit hit = world_.CircleCast({0.0f, 0.0f}, 100.0f, {1.0f, 0.0f}, 10.0f);
+  ASSERT_TRUE(hit);
+  EXPECT_EQ(&hit.collider->Owner(), near);
+  EXPECT_FLOAT_EQ(hit.distance, 0.0f);
+  EXPECT_NEAR(hit.point.x, -2.5f, 0.02f);
+  // A zero direction tests the start overlap alone, without a fault.
+  const RaycastHit still = world_.CircleCast({0.0f, 0.0f}, 100.0f, {0.0f, 0.0f}, 10.0f);
+  ASSERT_TRUE(still);
+  EXPECT_EQ(&still.collider->Owner(), near);
+  // A third box at the same gap on the other side: the earlier made keeps it.
+  MakeStaticBox(rt(), "twin", {3.0f, 0.0f}, {1.0f, 1.0f});
+  const RaycastHit tie = world_.CircleCast({0.0f, 0.0f}, 100.0f, {-1.0f, 0.0f}, 10.0f);
+  ASSERT_TRUE(tie);
+  EXPECT_EQ(&tie.collider->Owner(), near);
+}
+
 TEST_F(PhysicsTest, OverlapCircleReturnsBothCollidersInCreationOrder) {
   Object* first = MakeStaticBox(rt(), "first", {1.0f, 0.0f}, {0.5f, 0.5f});
   Object* second = MakeStaticBox(rt(), "second", {-1.0f, 0.0f}, {0.5f, 0.5f});

@@ -392,12 +392,14 @@ RaycastHit PhysicsWorld::CircleCast(Vec2 origin, float radius, Vec2 direction, f
   point.m_radius = 0.0f;
   const b2Transform start(ToB2(origin), b2Rot(0.0f));
   RaycastHit best;
+  float bestGap = 0.0f;  // for a start overlap: how far its nearest point lies from the origin
   for (b2Fixture* f : query.found) {
     Collider* c = ColliderOf(f);
     const b2Shape* shape = f->GetShape();
     const b2Transform& xf = f->GetBody()->GetTransform();
     for (int child = 0; child < shape->GetChildCount(); ++child) {
       RaycastHit hit;
+      float gap = 0.0f;
       if (b2TestOverlap(shape, child, &circle, 0, xf, start)) {
         // Starts inside: distance 0 at the collider's point nearest the origin.
         b2DistanceInput input;
@@ -412,6 +414,7 @@ RaycastHit PhysicsWorld::CircleCast(Vec2 origin, float radius, Vec2 direction, f
         b2Distance(&out, &cache, &input);
         const Vec2 nearest = out.distance > 0.0f ? FromB2(out.pointA) : origin;
         const Vec2 away = origin - nearest;
+        gap = glm::length(away);
         hit = HitOf(c, nearest, glm::length(away) > 1e-6f ? glm::normalize(away) : -dir, 0.0f, distance);
       } else if (distance > 0.0f && length > 1e-9f) {
         b2ShapeCastInput input;
@@ -426,9 +429,17 @@ RaycastHit PhysicsWorld::CircleCast(Vec2 origin, float radius, Vec2 direction, f
       } else {
         continue;
       }
-      const bool better = !best || hit.distance < best.distance ||
-                          (hit.distance == best.distance && CreatedBefore(hit.collider, best.collider));
-      if (better) best = hit;
+      // The nearest along the sweep; among start overlaps (all at 0) the one whose nearest
+      // point lies closest to the origin; creation order breaks what is left of a tie.
+      const bool sameDistance = best && hit.distance == best.distance;
+      const bool nearerStart = sameDistance && gap < bestGap;
+      const bool tie = sameDistance && gap == bestGap;
+      const bool better = !best || hit.distance < best.distance || nearerStart ||
+                          (tie && CreatedBefore(hit.collider, best.collider));
+      if (better) {
+        best = hit;
+        bestGap = gap;
+      }
     }
   }
   return best;

@@ -82,7 +82,8 @@ class PhysicsWorld : public Service {
                                    std::uint32_t layerMask = kAllLayers) const;
   // First collider met by a circle of `radius` swept from `origin` along `direction` over
   // `distance` units. A collider the circle overlaps at the start is reported at distance
-  // 0 with its point closest to `origin`; among several the earliest created wins.
+  // 0 with its point closest to `origin`; among several the one whose point lies nearest to
+  // `origin` wins, the earliest created on a tie. A zero direction tests the start only.
   [[nodiscard]] RaycastHit CircleCast(Vec2 origin, float radius, Vec2 direction, float distance,
                                       std::uint32_t layerMask = kAllLayers) const;
   // Every collider overlapping the circle, each once, in creation order (object serial,
