@@ -109,15 +109,7 @@ void MachineManager::DestroyMachine() {
 }
 
 void MachineManager::OnDestroy() {
-  // Whatever removed it, its side has one unit less; the scene going takes its books along.
-  if (GetRuntime().UnloadingScene()) return;
-  GameController* books = GameController::Instance();
-  if (!books) return;
-  if (isLeft) {
-    books->minus_Left(&Owner(), 1);
-  } else {
-    books->minus_Right(&Owner(), 1);
-  }
+  GameController::ReportUnitGone(Owner(), isLeft);
 }
 
 void MachineManager::Spawn_Topping(const TemplateRef& effectObj) {

@@ -92,15 +92,7 @@ void PetManager::FreezeBody() {
 }
 
 void PetManager::OnDestroy() {
-  // The scene going away takes its books with it.
-  if (GetRuntime().UnloadingScene()) return;
-  GameController* books = GameController::Instance();
-  if (!books) return;
-  if (isLeft) {
-    books->minus_Left(&Owner(), 1);
-  } else {
-    books->minus_Right(&Owner(), 1);
-  }
+  GameController::ReportUnitGone(Owner(), isLeft);
 }
 
 }  // namespace game

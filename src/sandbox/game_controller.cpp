@@ -117,6 +117,16 @@ void GameController::AddObject_Right(Object* obj, std::int32_t amount) {
 }
 void GameController::minus_Left(Object* obj, std::int32_t amount) { RemoveUnit(Side::Left, obj, amount); }
 void GameController::minus_Right(Object* obj, std::int32_t amount) { RemoveUnit(Side::Right, obj, amount); }
+void GameController::ReportUnitGone(Object& unit, bool isLeft) {
+  if (unit.GetRuntime().UnloadingScene()) return;
+  GameController* books = Instance();
+  if (!books) return;
+  if (isLeft) {
+    books->minus_Left(&unit, 1);
+  } else {
+    books->minus_Right(&unit, 1);
+  }
+}
 void GameController::RemoveObject_Left() { RemoveSide(Side::Left); }
 void GameController::RemoveObject_Right() { RemoveSide(Side::Right); }
 

@@ -107,6 +107,10 @@ class GameController : public Singleton<GameController>, public IInterstitialCap
   // ignored, so one unit lowers a count once.
   void minus_Left(platform::Object* obj, std::int32_t amount);
   void minus_Right(platform::Object* obj, std::int32_t amount);
+  // A creature or machine leaving the arena, whatever removed it, reports itself to its
+  // side's count (minus_Left / minus_Right with itself and 1). Nothing while the scene is
+  // unloading, which takes the books along, or without a controller.
+  static void ReportUnitGone(platform::Object& unit, bool isLeft);
   // Removes a whole side: label to the cleared text, the side's eight broadcasts emptied,
   // every live roster entry destroyed (end of frame; the units then report themselves), the
   // roster emptied. The count is left to those reports.
