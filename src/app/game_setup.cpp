@@ -15,6 +15,7 @@
 #include "lookat/mount_duel_scene.h"
 #include "lookat/throw_battle_scene.h"
 #include "lookat/weapon_lineup_scene.h"
+#include "machines/hazard_templates.h"
 #include "machines/machine_templates.h"
 #include "pets/mount_templates.h"
 #include "platform/scene/runtime.h"
@@ -41,6 +42,7 @@ void RegisterGame(platform::Runtime& runtime) {
   RegisterMagicTemplates(runtime);
   RegisterMountTemplates(runtime);
   RegisterMachineTemplates(runtime);
+  RegisterHazardTemplates(runtime);
   RegisterMachineLineupScene(runtime);
   RegisterArmorLineupScene(runtime);
   RegisterWeaponLineupScene(runtime);
