@@ -8,8 +8,7 @@
 #include <deque>
 #include <vector>
 
-#include "core/damageable.h"
-#include "core/ranged_target.h"
+#include "hazard_fakes.h"
 #include "machine_fixture.h"
 #include "machines/dame_drone.h"
 #include "platform/physics/contact.h"
@@ -21,32 +20,6 @@ namespace {
 
 using game::DameDrone;
 
-struct Hit {
-  int damage, force;
-};
-class FakePart : public platform::Component, public game::IDamageable {
- public:
-  void TakeDamage(int damage, int force) override { hits.push_back({damage, force}); }
-  void TakeDamage_Stab(int, int) override {}
-  void TakeDamage_Armor(int) override {}
-  void TakeDamage_Shield(int) override {}
-  std::vector<Hit> hits;
-};
-class FakeFighter : public platform::Component, public game::IRangedTarget {
- public:
-  [[nodiscard]] bool IsArmored() const override { return armored; }
-  void Electrify(platform::Object&) override {}
-  bool armored = false;
-};
-template <class Interface>
-class FakeUnit : public platform::Component, public Interface {
- public:
-  void TakeDamage(int damage) override { hits.push_back(damage); }
-  std::vector<int> hits;
-};
-using FakeMachine = FakeUnit<game::IDamageableMachine>;
-using FakeMount = FakeUnit<game::IDamageableMount>;
-using FakePet = FakeUnit<game::IDamageablePet>;
 
 // The injected draw: knockback choices from a queue; damage draws give their lower bound.
 std::deque<int> gChoices;

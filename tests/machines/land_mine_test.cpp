@@ -6,10 +6,9 @@
 
 #include <vector>
 
-#include "core/damageable.h"
-#include "core/ranged_target.h"
 #include "fighter/blance.h"
 #include "fighter/character_controller.h"
+#include "hazard_fakes.h"
 #include "machine_fixture.h"
 #include "machines/hazard_templates.h"
 #include "machines/land_mine_collider.h"
@@ -20,27 +19,6 @@ namespace {
 
 using game::LandMineCollider;
 
-struct Hit {
-  int damage, force;
-};
-class FakePart : public platform::Component, public game::IDamageable {
- public:
-  void TakeDamage(int damage, int force) override { hits.push_back({damage, force}); }
-  void TakeDamage_Stab(int, int) override {}
-  void TakeDamage_Armor(int) override {}
-  void TakeDamage_Shield(int) override {}
-  std::vector<Hit> hits;
-};
-class FakeFighter : public platform::Component, public game::IRangedTarget {
- public:
-  [[nodiscard]] bool IsArmored() const override { return false; }
-  void Electrify(platform::Object&) override {}
-};
-template <class Interface>
-class FakeUnit : public platform::Component, public Interface {
- public:
-  void TakeDamage(int) override {}
-};
 
 class LandMine : public MachineTest {
  protected:
