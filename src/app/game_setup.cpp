@@ -16,6 +16,7 @@
 #include "lookat/mount_duel_scene.h"
 #include "lookat/throw_battle_scene.h"
 #include "lookat/weapon_lineup_scene.h"
+#include "machines/hazard_templates.h"
 #include "machines/machine_templates.h"
 #include "pets/creature_templates.h"
 #include "pets/mount_templates.h"
@@ -44,6 +45,7 @@ void RegisterGame(platform::Runtime& runtime) {
   RegisterMagicTemplates(runtime);
   RegisterMountTemplates(runtime);
   RegisterMachineTemplates(runtime);
+  RegisterHazardTemplates(runtime);
   RegisterMachineLineupScene(runtime);
   RegisterCreatureTemplates(runtime);
   RegisterToiletShotTemplates(runtime);

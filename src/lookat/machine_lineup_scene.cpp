@@ -5,6 +5,7 @@
 
 #include "core/layers.h"
 #include "lookat/plain_stage.h"
+#include "machines/hazard_templates.h"
 #include "machines/machine_templates.h"
 #include "platform/physics/box_collider.h"
 #include "platform/physics/rigid_body.h"
@@ -49,8 +50,9 @@ void BuildLineup(platform::Runtime& rt) {
   }
   n = 0;
   for (const char* shot : {"MachineBolt_L", "HwachaArrow_L", "CanonShell_L", "TankShell_L", "TrebuchetStone_L",
-                           "MachineBolt_R", "HwachaArrow_R", "CanonShell_R", "TankShell_R", kMachineSmoke}) {
-    platform::Object* obj = rt.Instantiate(shot, {(static_cast<float>(n++) - 4.5f) * 4.0f, kShotsY, 0});
+                           "MachineBolt_R", "HwachaArrow_R", "CanonShell_R", "TankShell_R", kMachineSmoke,
+                           "landmine_L", "landmine_R", kLandMineBlast, "trap_L"}) {
+    platform::Object* obj = rt.Instantiate(shot, {(static_cast<float>(n++) - 6.0f) * 4.0f, kShotsY, 0});
     if (!obj) continue;
     if (auto* body = obj->Get<platform::RigidBody>()) body->SetType(platform::BodyType::Static);
   }

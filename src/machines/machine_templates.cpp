@@ -9,11 +9,13 @@
 #include "core/layers.h"
 #include "core/template_ref.h"
 #include "equipment/placed_item.h"
+#include "machines/dame_drone.h"
 #include "machines/machine_manager.h"
 #include "platform/audio/audio_service.h"
 #include "platform/audio/audio_source.h"
 #include "platform/physics/box_collider.h"
 #include "platform/physics/circle_collider.h"
+#include "platform/physics/edge_collider.h"
 #include "platform/physics/rigid_body.h"
 #include "platform/physics/wheel_joint.h"
 #include "platform/render/clip.h"
@@ -102,6 +104,23 @@ constexpr std::array<MachineTuning, 8> kMachines{{
     {"robot", K::RobotBom, "robot", 26, 30, {1.8f, 4.0f}, {0.0f, -0.5f}, 60.0f, 2500.0f, 2.0f, 0.02f, 0.0f,
      0, 0.0f, 0.0f, 0.0f, {0.0f, 0.0f}, 0.0f, "", ""},
 }};
+
+// The strike of the drone and the robot (DameDrone on their root): the drone zaps with an
+// edge below its belly that its hover clip switches on; the robot goes off as a rocket. The
+// push acts on half the hits on a head or torso; neither tears a ragdoll apart.
+struct StrikeTuning {
+  K kind;
+  int damageMin, damageMax;  // health points, [min, max)
+  int force;                 // push on a body part, physics force units
+  bool isRocket;             // leaves the burst where it struck
+};
+constexpr std::array<StrikeTuning, 2> kStrikes{{
+    {K::Drone, 80, 130, 2000, false},
+    {K::RobotBom, 250, 350, 6000, true},
+}};
+constexpr float kZapSeconds = 0.5f;       // from the drone's placing to its zap edge
+constexpr float kHoverSeconds = 1.0f;     // the drone's bob
+constexpr const char* kDroneHoverClip = "hover";
 
 constexpr std::array<MachineStem, 8> kStems{{{"mcBallisa", K::Ballista},
                                               {"trebuchet", K::Trebuchet},
@@ -211,7 +230,39 @@ std::shared_ptr<platform::Clip> WalkClip(bool left) {
   return clip;
 }
 
+std::shared_ptr<platform::Clip> HoverClip() {
+  auto clip = std::make_shared<platform::Clip>();
+  clip->name = kDroneHoverClip;
+  clip->length = kHoverSeconds;
+  clip->loop = true;
+  clip->properties.push_back({"Art", "position.y", {{0.0f, 0.0f}, {0.5f, 0.12f}, {1.0f, 0.0f}}});
+  clip->events.push_back({kZapSeconds, "Elictric"});
+  return clip;
+}
+
 // ---- Machines
+
+// The drone's and the robot's strike on their root; the drone's zap edge and hover clip.
+void AddStrike(Object& root, const MachineTuning& t) {
+  for (const StrikeTuning& s : kStrikes) {
+    if (s.kind != t.kind) continue;
+    auto* strike = root.Add<DameDrone>();
+    strike->damage_Min = s.damageMin;
+    strike->damage_Max = s.damageMax;
+    strike->force = s.force;
+    strike->isRocket = s.isRocket;
+    strike->effectRock = TemplateRef(kGunExplosionEffect);
+    if (t.kind != K::Drone) continue;
+    const float below = t.boxOffset.y - t.box.y * 0.5f - 0.1f;
+    auto* edge = root.Add<platform::EdgeCollider>(
+        std::vector<Vec2>{{-t.box.x * 0.4f, below}, {t.box.x * 0.4f, below}});
+    edge->SetEnabled(false);
+    strike->edgeCollider = edge;
+    auto* clips = root.Add<platform::ClipPlayer>();
+    clips->AddClip(HoverClip());
+    clips->Play(kDroneHoverClip);
+  }
+}
 
 void AddWheels(Object& root, MachineManager& machine, const MachineTuning& t, bool left) {
   if (t.wheels == 0) return;
@@ -375,6 +426,7 @@ Object* BuildMachine(platform::Runtime& rt, const MachineTuning& t, bool left) {
   AddWheels(*root, *machine, t, left);
   AddSound(*root, *machine, t);
   DressByKind(*root, *machine, t, left);
+  AddStrike(*root, t);
   return root;
 }
 
@@ -384,6 +436,7 @@ std::span<const MachineStem> MachineStems() { return kStems; }
 
 void RegisterMachineTemplates(platform::Runtime& runtime) {
   MachineManager::RegisterClipEvents();
+  DameDrone::RegisterClipEvents();
   runtime.RegisterTemplate(kMachineSmoke, [](platform::Runtime& rt, const platform::Spawn&) { return BuildSmoke(rt); });
   runtime.RegisterTemplate(kFlash, [](platform::Runtime& rt, const platform::Spawn&) { return BuildFlash(rt); });
   for (bool left : {true, false}) {

@@ -17,7 +17,7 @@ class ItemPictureTest : public testing_support::RuntimeTest {
   }
 };
 
-TEST_F(ItemPictureTest, FightersMeleeHeadsAndWarMachinesHavePicturesTrapsNotYet) {
+TEST_F(ItemPictureTest, FightersMeleeHeadsMachinesMinesAndTrapsHavePicturesTheClaymoreNotYet) {
   struct Case {
     game::ItemId item;
     bool hasPicture;
@@ -25,7 +25,9 @@ TEST_F(ItemPictureTest, FightersMeleeHeadsAndWarMachinesHavePicturesTrapsNotYet)
   const Case cases[] = {
       {game::ItemId::Stab_Knife, true},
       {game::ItemId::MC_Paner, true},
-      {game::ItemId::MC_Trap, false},  // the traps bring their art later
+      {game::ItemId::MC_Trap, true},
+      {game::ItemId::MC_Landmine, true},
+      {game::ItemId::MC_Clay, false},  // the claymore brings its art later
   };
   for (const Case& c : cases) {
     auto sprite = game::ItemButtonSprite(c.item);

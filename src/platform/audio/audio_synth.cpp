@@ -149,6 +149,9 @@ std::vector<std::shared_ptr<AudioClip>> SynthesizeGameClips() {
                                  {0.8f, 110, 120, 0.2f, 0, 1, 0.05f, 0.4f}}, 27, 0.6f));
   clips.push_back(Make("tank_shot", {{0.7f, 120, 35, 0.6f, 1, 0.15f, 0.001f, 0.2f},
                                      {0.15f, 600, 200, 0.3f, 1, 0.8f, 0.0005f, 0.03f}}, 28, 0.9f));
+  // The clamp trap: a steel snap with a short ring.
+  clips.push_back(Make("clamp", {{0.05f, 1800, 900, 0.2f, 1, 0.7f, 0.0005f, 0.02f},
+                                 {0.2f, 2400, 2300, 0.3f, 0, 1, 0.001f, 0.15f}}, 29, 0.7f));
   // The walk loops are 0.5 s long: a silent last voice pads each to two steps' length.
   return clips;
 }
