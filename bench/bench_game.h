@@ -2,8 +2,12 @@
 // every registered scene and template, and a long plain floor at y = 0.
 #pragma once
 
+#include <algorithm>
+#include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <memory>
+#include <string>
 
 #include "app/game_setup.h"
 #include "core/game_data.h"
@@ -16,6 +20,7 @@
 #include "platform/scene/object.h"
 #include "platform/ui/button.h"
 #include "platform/ui/rect_transform.h"
+#include "sandbox/game_controller.h"
 #include "sandbox/gameplay_scene.h"
 #include "bench_support.h"
 #include "platform/scene/runtime.h"
@@ -94,6 +99,56 @@ inline std::unique_ptr<platform::Runtime> MakeSandboxGameplay(const std::filesys
   runtime->LoadSceneNow(game::kGameplayScene);
   runtime->Frame(1.0f / 60.0f);
   return runtime;
+}
+
+// What a tapped battle gave: timed from the first click to the win panel (or the limit).
+struct TappedBattle {
+  float simulated = 0;  // seconds from the first click
+  double wall = 0;
+  double worstFrame = 0;
+  bool decided = false;
+  int placedLeft = 0, placedRight = 0;
+};
+
+// Lets what was tapped land, notes the sides' counts, clicks Battle and plays until a win
+// panel shows or `limitSeconds` of battle have passed.
+inline TappedBattle PlayTappedBattle(TapPlayer& player, float limitSeconds) {
+  game::GameController* books = game::GameController::Instance();
+  for (int f = 0; f < 30; ++f) player.Frame();  // they land
+  TappedBattle result;
+  result.placedLeft = books->value_Left;
+  result.placedRight = books->value_Right;
+  player.Click("BtnBattle");
+  const float battleStart = player.Simulated();
+  const auto won = [&] { return books->panelGreenWin->ActiveSelf() || books->panelRedWin->ActiveSelf(); };
+  while (!won() && player.Simulated() - battleStart < limitSeconds) player.Frame();
+  result.decided = won();
+  result.simulated = player.Simulated();
+  result.wall = player.Clock().TotalSeconds();
+  result.worstFrame = player.Clock().WorstFrameSeconds();
+  return result;
+}
+
+// Plays `battle` `runs` times (the machine is shared: best of) and prints its figures as
+// `<name>-...`, the realtime factor and the worst frame last.
+inline void ReportBestOf(const std::string& name, int runs, const std::function<TappedBattle()>& battle) {
+  TappedBattle best;
+  double bestRealtime = 0, bestWorst = 1e30;
+  for (int i = 0; i < runs; ++i) {
+    const TappedBattle r = battle();
+    const double realtime = r.simulated / r.wall;
+    if (realtime > bestRealtime) {
+      bestRealtime = realtime;
+      best = r;
+    }
+    bestWorst = std::min(bestWorst, r.worstFrame);
+  }
+  const char* n = name.c_str();
+  std::printf("%s-placed: %d against %d\n", n, best.placedLeft, best.placedRight);
+  std::printf("%s-simulated-seconds: %.1f\n", n, best.simulated);
+  std::printf("%s-decided: %s\n", n, best.decided ? "yes (win panel)" : "no (time limit)");
+  std::printf("%s-realtime-x: %.1f\n", n, bestRealtime);
+  std::printf("%s-worst-frame-ms: %.2f\n", n, bestWorst * 1000.0);
 }
 
 }  // namespace bench_support

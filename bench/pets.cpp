@@ -5,15 +5,12 @@
 // on either half, then Battle, until a win panel shows (or 120 s of battle). Timed from the
 // first click to the win panel: battle-pets-realtime-x (simulated seconds per wall second)
 // and battle-pets-worst-frame-ms (the slowest single frame), printed last.
-#include <algorithm>
-#include <cstdio>
 #include <filesystem>
 #include <memory>
 
 #include "bench_game.h"
 #include "platform/random.h"
 #include "platform/scene/runtime.h"
-#include "sandbox/game_controller.h"
 
 namespace {
 
@@ -30,14 +27,6 @@ const char* const kMountButtons[] = {"Pet_Horse", "Pet_Camel", "Pet_Elephants", 
 const char* const kPetButtons[] = {"Pet_Dragon", "Pet_Wolf",    "Pet_Saber",
                                    "Pet_Eagle",  "Pet_Toilet1", "Pet_Toilet3"};
 
-struct Result {
-  float simulated = 0;  // seconds from the first click
-  double wall = 0;
-  double worstFrame = 0;
-  bool decided = false;
-  int placedLeft = 0, placedRight = 0;
-};
-
 // Presses each button and taps either half at `front`, `front` + spacing, ...
 template <std::size_t N>
 void PlaceEach(bench_support::TapPlayer& player, const char* const (&buttons)[N], float front) {
@@ -49,10 +38,9 @@ void PlaceEach(bench_support::TapPlayer& player, const char* const (&buttons)[N]
   }
 }
 
-Result RunPetBattle(const std::filesystem::path& dataDir) {
+bench_support::TappedBattle RunPetBattle(const std::filesystem::path& dataDir) {
   platform::Random::Seed(1);
   auto runtime = bench_support::MakeSandboxGameplay(dataDir);
-  game::GameController* books = game::GameController::Instance();
 
   bench_support::TapPlayer player(*runtime);
   player.Click("Ragdoll_Xam");
@@ -64,19 +52,7 @@ Result RunPetBattle(const std::filesystem::path& dataDir) {
   player.Click("TabCreatures");
   PlaceEach(player, kMountButtons, kMountFront);
   PlaceEach(player, kPetButtons, kPetFront);
-  for (int f = 0; f < 30; ++f) player.Frame();  // they land
-  Result result;
-  result.placedLeft = books->value_Left;
-  result.placedRight = books->value_Right;
-  player.Click("BtnBattle");
-  const float battleStart = player.Simulated();
-  const auto won = [&] { return books->panelGreenWin->ActiveSelf() || books->panelRedWin->ActiveSelf(); };
-  while (!won() && player.Simulated() - battleStart < kLimitSeconds) player.Frame();
-  result.decided = won();
-  result.simulated = player.Simulated();
-  result.wall = player.Clock().TotalSeconds();
-  result.worstFrame = player.Clock().WorstFrameSeconds();
-  return result;
+  return bench_support::PlayTappedBattle(player, kLimitSeconds);
 }
 
 }  // namespace
@@ -84,22 +60,7 @@ Result RunPetBattle(const std::filesystem::path& dataDir) {
 int main() {
   const std::filesystem::path dataDir = std::filesystem::temp_directory_path() / "limbclash-bench-pets";
   std::filesystem::create_directories(dataDir);
-  Result best;
-  double bestRealtime = 0, bestWorst = 1e30;
-  for (int i = 0; i < kRuns; ++i) {
-    const Result r = RunPetBattle(dataDir);
-    const double realtime = r.simulated / r.wall;
-    if (realtime > bestRealtime) {
-      bestRealtime = realtime;
-      best = r;
-    }
-    bestWorst = std::min(bestWorst, r.worstFrame);
-  }
+  bench_support::ReportBestOf("battle-pets", kRuns, [&] { return RunPetBattle(dataDir); });
   std::filesystem::remove_all(dataDir);
-  std::printf("battle-pets-placed: %d against %d\n", best.placedLeft, best.placedRight);
-  std::printf("battle-pets-simulated-seconds: %.1f\n", best.simulated);
-  std::printf("battle-pets-decided: %s\n", best.decided ? "yes (win panel)" : "no (time limit)");
-  std::printf("battle-pets-realtime-x: %.1f\n", bestRealtime);
-  std::printf("battle-pets-worst-frame-ms: %.2f\n", bestWorst * 1000.0);
   return 0;
 }
