@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <string>
 
@@ -75,6 +76,24 @@ class TapPlayer {
   void Tap(platform::Vec2 world) {
     const platform::Vec3 screen = platform::Camera::Main(rt_)->WorldToScreen({world.x, world.y, 0});
     Press({screen.x, screen.y});
+  }
+  // `count` mirrored pairs of taps, `height` above the floor: at -x and +x for
+  // x = front, front + spacing, ...
+  void TapBothHalves(int count, float front, float spacing, float height) {
+    for (int n = 0; n < count; ++n) {
+      const float offset = front + spacing * static_cast<float>(n);
+      Tap({-offset, height});
+      Tap({offset, height});
+    }
+  }
+  // Each button pressed in turn and placed once on either half, one step further out each.
+  void PlaceEachOnBothHalves(std::initializer_list<const char*> buttons, float front, float spacing, float height) {
+    float offset = front;
+    for (const char* button : buttons) {
+      Press(button);
+      TapBothHalves(1, offset, spacing, height);
+      offset += spacing;
+    }
   }
 
   [[nodiscard]] float Simulated() const { return simulated_; }

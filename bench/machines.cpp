@@ -22,8 +22,6 @@ constexpr float kFighterSpacing = 1.35f;
 constexpr float kMachineFront = 11.0f;   // the first machine from the middle
 constexpr float kMachineSpacing = 2.0f;  // a side's machines pass through each other
 constexpr int kRuns = 3;                 // best of, the machine is shared
-const char* const kMachineButtons[] = {"MC_Ballisa", "MC_Trebuechet", "MC_Canon",  "MC_Hwacha",
-                                       "MC_Paner",   "MC_Terminator", "MC_Drone", "MC_Robot"};
 
 bench_support::TappedBattle RunMachineBattle(const std::filesystem::path& dataDir) {
   platform::Random::Seed(1);
@@ -31,18 +29,11 @@ bench_support::TappedBattle RunMachineBattle(const std::filesystem::path& dataDi
 
   bench_support::TapPlayer player(*runtime);
   player.Click("Ragdoll_Xam");
-  for (int n = 0; n < kFighters; ++n) {
-    const float offset = kFighterFront + kFighterSpacing * static_cast<float>(n);
-    player.Tap({-offset, kTapHeight});
-    player.Tap({offset, kTapHeight});
-  }
+  player.TapBothHalves(kFighters, kFighterFront, kFighterSpacing, kTapHeight);
   player.Click("TabMachines");
-  for (int n = 0; n < 8; ++n) {
-    player.Press(kMachineButtons[n]);
-    const float offset = kMachineFront + kMachineSpacing * static_cast<float>(n);
-    player.Tap({-offset, kTapHeight});
-    player.Tap({offset, kTapHeight});
-  }
+  player.PlaceEachOnBothHalves({"MC_Ballisa", "MC_Trebuechet", "MC_Canon", "MC_Hwacha", "MC_Paner", "MC_Terminator",
+                                "MC_Drone", "MC_Robot"},
+                               kMachineFront, kMachineSpacing, kTapHeight);
   return bench_support::PlayTappedBattle(player, kLimitSeconds);
 }
 

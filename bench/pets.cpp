@@ -23,20 +23,6 @@ constexpr float kMountFront = 10.0f;     // the last fighter stands at 8.4: ever
 constexpr float kPetFront = 18.0f;
 constexpr float kCreatureSpacing = 2.0f;
 constexpr int kRuns = 3;  // best of, the machine is shared
-const char* const kMountButtons[] = {"Pet_Horse", "Pet_Camel", "Pet_Elephants", "Pet_Ducati"};
-const char* const kPetButtons[] = {"Pet_Dragon", "Pet_Wolf",    "Pet_Saber",
-                                   "Pet_Eagle",  "Pet_Toilet1", "Pet_Toilet3"};
-
-// Presses each button and taps either half at `front`, `front` + spacing, ...
-template <std::size_t N>
-void PlaceEach(bench_support::TapPlayer& player, const char* const (&buttons)[N], float front) {
-  for (std::size_t n = 0; n < N; ++n) {
-    player.Press(buttons[n]);
-    const float offset = front + kCreatureSpacing * static_cast<float>(n);
-    player.Tap({-offset, kTapHeight});
-    player.Tap({offset, kTapHeight});
-  }
-}
 
 bench_support::TappedBattle RunPetBattle(const std::filesystem::path& dataDir) {
   platform::Random::Seed(1);
@@ -44,14 +30,12 @@ bench_support::TappedBattle RunPetBattle(const std::filesystem::path& dataDir) {
 
   bench_support::TapPlayer player(*runtime);
   player.Click("Ragdoll_Xam");
-  for (int n = 0; n < kFighters; ++n) {
-    const float offset = kFighterFront + kFighterSpacing * static_cast<float>(n);
-    player.Tap({-offset, kTapHeight});
-    player.Tap({offset, kTapHeight});
-  }
+  player.TapBothHalves(kFighters, kFighterFront, kFighterSpacing, kTapHeight);
   player.Click("TabCreatures");
-  PlaceEach(player, kMountButtons, kMountFront);
-  PlaceEach(player, kPetButtons, kPetFront);
+  player.PlaceEachOnBothHalves({"Pet_Horse", "Pet_Camel", "Pet_Elephants", "Pet_Ducati"}, kMountFront,
+                               kCreatureSpacing, kTapHeight);
+  player.PlaceEachOnBothHalves({"Pet_Dragon", "Pet_Wolf", "Pet_Saber", "Pet_Eagle", "Pet_Toilet1", "Pet_Toilet3"},
+                               kPetFront, kCreatureSpacing, kTapHeight);
   return bench_support::PlayTappedBattle(player, kLimitSeconds);
 }
 
