@@ -40,18 +40,20 @@ def outlined(inside, width, height, body):
 
 
 def play_mark():
-    w, h = 14, 16
-    # A triangle pointing right, its left edge at x = 2, its tip at x = 12.
-    def inside(x, y):
-        cx, cy = x + 0.5, y + 0.5
-        if cx < 2.5 or cx > 12.5:
+    w, h = 16, 16
+    # A white disc with a green play triangle in it, pointing right.
+    def disc(x, y):
+        return math.hypot(x + 0.5 - 8, y + 0.5 - 8) <= 7.4
+    def triangle(cx, cy):
+        if cx < 5.0 or cx > 13.0:
             return False
-        half = (12.5 - cx) / 10.0 * 6.5
-        return abs(cy - 8.0) <= half
+        return abs(cy - 8.0) <= (13.0 - cx) / 8.0 * 4.8
     def body(x, y):
-        return "s" if y > 9 else "w"
-    write("play_mark", "Play mark of the Watch buttons: a white triangle with a grey underside.", w, h,
-          {"#": INK, "w": "#FFFFFF", "s": "#D6DCE8"}, outlined(inside, w, h, body))
+        if triangle(x + 0.5, y + 0.5):
+            return "g"
+        return "s" if y >= 12 else "w"
+    write("play_mark", "Play mark of the Watch buttons: a green triangle on a white disc.", w, h,
+          {"#": INK, "w": "#FFFFFF", "s": "#D6DCE8", "g": "#24703A"}, outlined(disc, w, h, body))
 
 
 def coin_pile():

@@ -1,8 +1,8 @@
 #include "ads/panel_reward.h"
 
+#include "ads/ads_config.h"
 #include "ads/ads_manager.h"
 #include "ads/handle_analytics.h"
-#include "ads/reward_texts.h"
 #include "core/prefs_manager.h"
 #include "platform/log.h"
 
@@ -55,7 +55,7 @@ void PanelReward::RewardItemVideo(bool success) {
     books->RewardLock(item) = false;
   }
   Owner().SetActive(false);
-  if (HandleAnalytics* analytics = HandleAnalytics::Instance()) analytics->LogEventWithString(reward_texts::kUnlockEvent);
+  if (HandleAnalytics* analytics = HandleAnalytics::Instance()) analytics->LogEventWithString(AdsSettings().itemUnlockedEvent);
 }
 
 void PanelReward::Btn_OffPopup() {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "ads/ads_config.h"
 #include "ads/ads_manager.h"
 #include "ads/handle_analytics.h"
 #include "ads/reward_texts.h"
@@ -79,7 +80,7 @@ void PanelRewardCoin::OnWatchAdsCoinDone(bool rewarded) {
   std::int32_t& count = books->NumWatched();
   count = count >= kMaxWatched ? kMaxWatched : count + 1;  // raised, then held at 2
   Owner().SetActive(false);
-  if (HandleAnalytics* analytics = HandleAnalytics::Instance()) analytics->LogEventWithString(reward_texts::kCoinEvent);
+  if (HandleAnalytics* analytics = HandleAnalytics::Instance()) analytics->LogEventWithString(AdsSettings().coinVideoEvent);
 }
 
 void PanelRewardCoin::GiveCoinByLevel() {

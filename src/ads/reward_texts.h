@@ -1,4 +1,5 @@
-// The words of the reward pop-ups and their analytics events, in one place.
+// The words of the reward pop-ups, in one place (their analytics event names are ad
+// settings: AdsConfig::itemUnlockedEvent and coinVideoEvent).
 #pragma once
 
 #include <array>
@@ -9,7 +10,6 @@ namespace game::reward_texts {
 inline constexpr const char* kUnlockTitle = "Premium item";
 inline constexpr const char* kUnlockBody = "Watch a short video to unlock it until you leave the arena";
 inline constexpr const char* kUnlockWatch = "Watch";
-inline constexpr const char* kUnlockEvent = "reward_item_unlocked";
 
 // The coins-for-video pop-up: the amount label's prefix per coin video already watched (0,
 // 1, 2), followed by the amount in plain digits.
@@ -17,7 +17,6 @@ inline constexpr const char* kCoinTitle = "Free coins";
 inline constexpr std::array<const char*, 3> kCoinPrefix = {"First video pays ", "Second video pays ",
                                                            "Next videos pay "};
 inline constexpr const char* kCoinWatch = "Watch";
-inline constexpr const char* kCoinEvent = "reward_coin_video";
 
 // Both pop-ups.
 inline constexpr const char* kClose = "Close";

@@ -53,11 +53,11 @@ struct PopupLook {
   Vec2 button{330.0f, 104.0f};
   Vec2 slot{150.0f, 150.0f};
   float slotGap = 20.0f;
-  Vec2 playMark{42.0f, 48.0f};      // 14 x 16 pixel art, x3
+  Vec2 playMark{48.0f, 48.0f};      // 16 x 16 pixel art, x3
   Vec2 coinPile{168.0f, 132.0f};    // 28 x 22 pixel art, x6
   Vec2 noSignal{60.0f, 54.0f};      // 20 x 18 pixel art, x3
   Vec2 noticeSize{700.0f, 110.0f};
-  float noticeY = -360.0f;          // under the cards, over the bottom row's middle
+  float noticeY = -378.0f;          // under the cards, over the bottom row
   int radius = 30;
   int titleFont = 58;
   int bodyFont = 32;
@@ -102,8 +102,12 @@ std::array<platform::Button*, 2> WatchAndClose(platform::Runtime& rt, PanelArt& 
   const float x = look.button.x / 2 + 24;
   platform::Button* watch = screens_ui::RoundedButton(rt, art, "BtnWatch", card, {0.5f, 0}, {x, 44}, look.button,
                                                       look.watch, watchCaption, look.buttonFont, look.radius - 8);
-  Object* mark = Element(rt, "PlayMark", &watch->Owner(), {0, 0.5f}, {44, 0}, look.playMark);
+  // The play mark at the left, the caption moved right to clear it.
+  Object* mark = Element(rt, "PlayMark", &watch->Owner(), {0, 0.5f}, {36, 0}, look.playMark);
   screens_ui::Picture(mark, PlayMark());
+  if (platform::Text* caption = watch->Owner().GetInChildren<platform::Text>()) {
+    caption->Owner().Get<platform::RectTransform>()->anchoredPosition.x = look.playMark.x / 2 + 8;
+  }
   platform::Button* close = screens_ui::RoundedButton(rt, art, "BtnClose", card, {0.5f, 0}, {-x, 44}, look.button,
                                                       look.close, reward_texts::kClose, look.buttonFont, look.radius - 8);
   return {watch, close};

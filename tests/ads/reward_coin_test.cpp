@@ -82,6 +82,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(CoinPopupTest, TheThirdColumnPaysEveryLaterVideo) {
   StartAt(0);
+  ASSERT_FALSE(game::AdsSettings().coinVideoEvent.empty());
   const std::int32_t balance = GameData::Coin();
   const char* offers[] = {"First video pays 600", "Second video pays 1000", "Next videos pay 1500",
                           "Next videos pay 1500"};

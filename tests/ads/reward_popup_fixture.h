@@ -103,8 +103,8 @@ class RewardPopupTest : public sandbox_test::GameplayTest {
   [[nodiscard]] bool UnlockShown() const { return reward && reward->Owner().ActiveSelf(); }
   [[nodiscard]] bool CoinShown() const { return coins && coins->Owner().ActiveSelf(); }
   [[nodiscard]] bool NoticeShown() const { return reward && Shown(reward->panelNotInternet); }
-  [[nodiscard]] int UnlockEvents() { return analytics().CountEvents(game::reward_texts::kUnlockEvent); }
-  [[nodiscard]] int CoinEvents() { return analytics().CountEvents(game::reward_texts::kCoinEvent); }
+  [[nodiscard]] int UnlockEvents() { return analytics().CountEvents(game::AdsSettings().itemUnlockedEvent); }
+  [[nodiscard]] int CoinEvents() { return analytics().CountEvents(game::AdsSettings().coinVideoEvent); }
   [[nodiscard]] int VideosShown() { return sdk().Count("rewarded show"); }
 
   game::RootManager* root = nullptr;

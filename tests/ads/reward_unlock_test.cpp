@@ -52,6 +52,7 @@ TEST_P(UnlockTable, APaidVideoUnlocksEveryItemPressedSinceTheLastClose) {
   const UnlockCase& c = GetParam();
   Start(/*campaign=*/false, c.facade, c.videosFill);
   ASSERT_NE(reward, nullptr);
+  ASSERT_FALSE(game::AdsSettings().itemUnlockedEvent.empty());
   root->isShowAds = c.adsOn;
   for (const Premium& item : kPremiums) ASSERT_TRUE(MarkerOn(item)) << item.button;
   for (const Press& press : c.presses) {
