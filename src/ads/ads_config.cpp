@@ -80,6 +80,8 @@ AdsConfig ReadAdsConfig(const std::string& file) {
   config.userProperty = TextAt(root, {"userProperty"});
   config.interstitialClosedEvent = TextAt(root, {"events", "interstitialClosed"});
   config.rewardEarnedEvent = TextAt(root, {"events", "rewardEarned"});
+  config.itemUnlockedEvent = TextAt(root, {"events", "itemUnlocked"});
+  config.coinVideoEvent = TextAt(root, {"events", "coinVideo"});
   return config;
 }
 

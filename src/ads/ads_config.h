@@ -1,7 +1,7 @@
 // AdsConfig: the ad settings of assets/data/ads.json: the mediation SDK key, the four ad
 // unit ids, the revenue report's source and currency, the ad-impression event's name,
-// parameter names and fixed values, the user property and the ad service's two event
-// names. Read once; a missing or damaged file, or a missing entry, logs one line and leaves
+// parameter names and fixed values, the user property, the ad service's two event
+// names and the reward pop-ups' two. Read once; a missing or damaged file, or a missing entry, logs one line and leaves
 // that setting empty (the ad service then asks the stand-in for nothing it could fill).
 // Key and ids are never logged whole.
 #pragma once
@@ -26,6 +26,8 @@ struct AdsConfig {
   std::string userProperty;        // the sign-up-method user property's value
   std::string interstitialClosedEvent;  // logged when an interstitial closes
   std::string rewardEarnedEvent;        // logged when a rewarded video pays
+  std::string itemUnlockedEvent;        // logged when the reward pop-up unlocks items
+  std::string coinVideoEvent;           // logged when the coins pop-up pays a video
 };
 
 // The settings, read from the asset folder on first use.

@@ -1,6 +1,9 @@
 #include "core/game_data.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 
 #include "core/prefs_manager.h"
 #include "platform/log.h"
@@ -44,6 +47,13 @@ bool GameData::SpareFlag1() { return ReadFlag(keys::SpareFlag1); }
 void GameData::SetSpareFlag1(bool on) { WriteFlag(keys::SpareFlag1, on); }
 int GameData::Coin() { return ReadNumber(keys::Coin); }
 void GameData::SetCoin(int coins) { WriteNumber(keys::Coin, coins); }
+void GameData::AddCoin(int coins) {
+  const std::int64_t sum = static_cast<std::int64_t>(Coin()) + coins;
+  const std::int64_t held = std::clamp<std::int64_t>(sum, std::numeric_limits<std::int32_t>::min(),
+                                                     std::numeric_limits<std::int32_t>::max());
+  if (held != sum) platform::Log().warn("coins: {} + {} is past the balance's range; held at {}", Coin(), coins, held);
+  SetCoin(static_cast<int>(held));
+}
 int GameData::RemoveAds() { return ReadNumber(keys::RemoveAds); }
 void GameData::SetRemoveAds(int value) { WriteNumber(keys::RemoveAds, value); }
 int GameData::SpareNumber1() { return ReadNumber(keys::SpareNumber1); }

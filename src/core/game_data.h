@@ -95,6 +95,9 @@ class GameData {
   // Campaign coin balance, in coins (no range is enforced). Default 0.
   [[nodiscard]] static int Coin();
   static void SetCoin(int coins);
+  // Adds `coins` to the balance: the sum is taken in 64 bits and held inside the 32-bit
+  // range, so a balance near the top (a hand-edited file) plus a reward stops at the top.
+  static void AddCoin(int coins);
   // Not 0: banner and app-open ads are not shown. Default 0.
   [[nodiscard]] static int RemoveAds();
   static void SetRemoveAds(int value);

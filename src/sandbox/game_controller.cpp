@@ -154,4 +154,26 @@ void GameController::CheckTextCoin() {
 
 void GameController::ResetPress_ItemVideo() { press_LightRed = press_LightBlue = press_Tesla = press_Star = false; }
 
+bool& GameController::RewardLock(RewardItem item) {
+  switch (item) {
+    case RewardItem::LightBlue: return isReward_LightBlue;
+    case RewardItem::LightRed: return isReward_LightRed;
+    case RewardItem::Tesla: return isRewardTesla;
+    case RewardItem::Star: return isRewardStar;
+    case RewardItem::Dragon: break;
+  }
+  return isRewardDragon;
+}
+
+bool& GameController::RewardPress(RewardItem item) {
+  switch (item) {
+    case RewardItem::LightBlue: return press_LightBlue;
+    case RewardItem::LightRed: return press_LightRed;
+    case RewardItem::Tesla: return press_Tesla;
+    case RewardItem::Star: return press_Star;
+    case RewardItem::Dragon: break;
+  }
+  return press_Dragon;
+}
+
 }  // namespace game

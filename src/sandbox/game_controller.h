@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "core/interstitial_capping.h"
+#include "core/reward_books.h"
 #include "core/singleton.h"
 #include "platform/scene/object.h"
 #include "platform/scene/ref.h"
@@ -30,7 +31,7 @@
 
 namespace game {
 
-class GameController : public Singleton<GameController>, public IInterstitialCapping {
+class GameController : public Singleton<GameController>, public IInterstitialCapping, public IRewardBooks {
  public:
   // The texts a count label shows besides a plain count (scene configuration).
   struct CountTexts {
@@ -122,7 +123,7 @@ class GameController : public Singleton<GameController>, public IInterstitialCap
   // The win check, run by minus_* when a count reaches 0 or below.
   void NotifiReset();
   // The coin label shows the stored coin balance.
-  void UpdateCoin();
+  void UpdateCoin() override;
   // Hides the new-item badges from the second gameplay start on.
   void CheckTextCoin();
 
@@ -174,7 +175,11 @@ class GameController : public Singleton<GameController>, public IInterstitialCap
   static constexpr float kCappingStep = 1.0f;    // seconds between counter steps
 
   // The reward pop-up was closed without a video: the four presses are forgotten.
-  void ResetPress_ItemVideo();
+  void ResetPress_ItemVideo() override;
+  // The reward pop-ups' share of the books: the flags of each reward item, the coin videos.
+  [[nodiscard]] bool& RewardLock(RewardItem item) override;
+  [[nodiscard]] bool& RewardPress(RewardItem item) override;
+  [[nodiscard]] std::int32_t& NumWatched() override { return numWatched; }
 
   // One side's roster and count by side, for code that works on either.
   void AddUnit(Side side, platform::Object* obj, std::int32_t amount);

@@ -32,6 +32,7 @@
 #include "sandbox/panel_gameplay.h"
 #include "sandbox/panel_limit_human.h"
 #include "sandbox/pointer_bob.h"
+#include "sandbox/reward_popups.h"
 #include "sandbox/spawn_manager.h"
 #include "sandbox/templates.h"
 #include "sandbox/text_name_obj.h"
@@ -476,6 +477,8 @@ void BuildCanvas(platform::Runtime& rt, GameManager& game, GameController& books
                            {0, -(look.catalogueTop + look.catalogueSize.y + 4 * look.margin)}, {10.0f, 10.0f});
   game.pos = anchor;
   BuildTutorialHints(rt, canvasObject, books);
+  // The reward pop-ups and their notice, over the catalogue, under the settings pop-up.
+  BuildRewardPopups(rt, canvasObject, books, *panel);
 
   // The settings pop-up last, over everything.
   PanelSettings* popup = CreatePanelSettings(rt, canvasObject);

@@ -5,8 +5,8 @@
 // gameplay canvas: the catalogue across the top (category tabs along its top edge, a
 // scrolling row of item buttons per page, the Hide/Show toggle), along the bottom Reset,
 // Settings, the remove buttons around the side counts and Battle, the coins in campaign
-// mode, the win panels, the side-full and not-enough-coins notices and the name pop-up
-// anchor. Item buttons are named by their handler ("Stab_Knife"), tabs "Tab<caption>". The stage (the chosen map, or the campaign level) comes from SpawnManager.
+// mode, the win panels, the side-full and not-enough-coins notices, the name pop-up
+// anchor, and the reward pop-ups with their no-internet notice (sandbox/reward_popups.h). Item buttons are named by their handler ("Stab_Knife"), tabs "Tab<caption>". The stage (the chosen map, or the campaign level) comes from SpawnManager.
 // Behind the world, the background canvas: the map's sky as an interface image, which the
 // background chooser (BGManager) makes scroll on the rooftop map and the last five levels.
 // The gameplay canvas fits the screen's shape at its start (UIMeage).

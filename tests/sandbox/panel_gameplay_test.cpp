@@ -100,7 +100,7 @@ TEST_F(PanelTest, TabClickOpensThePageAndTheSceneStartsOnThePeoplePage) {
 // while the item is locked, flashes for a moment.
 TEST_F(PanelTest, ALockedPremiumItemWithoutItsRewardPopupFlashesItsPadlock) {
   LoadGameplay();
-  ASSERT_EQ(controller->panelReward.Get(), nullptr);
+  controller->panelReward = nullptr;  // a scene built without its reward pop-up
   ASSERT_TRUE(controller->isReward_LightBlue);
   Click(ButtonNamed("TabMelee"));
   platform::Object& premium = ButtonNamed("Stab_LightBlue");
