@@ -2,17 +2,20 @@
 // after arming (also when placed during a battle), the mirrored circles of the two sides, its
 // own side left alone, the push growing with the distance from the claymore, the part at its
 // feet hurt but not pushed, machines pushed but not hurt, a part without a body hurt with the
-// blast going on, its effects, and a claymore that never hears a battle.
+// blast going on, its effects and their bang, and a claymore that never hears a battle.
 #include <gtest/gtest.h>
 
 #include <cmath>
 
+#include "core/audio_manager.h"
+#include "core/game_data.h"
 #include "core/layers.h"
 #include "hazard_fakes.h"
 #include "machine_fixture.h"
 #include "machines/blast.h"
 #include "machines/blast_templates.h"
 #include "machines/claymore.h"
+#include "machines/hazard_templates.h"
 #include "platform/physics/rigid_body.h"
 
 namespace machines_test {
@@ -214,6 +217,27 @@ TEST_F(ClaymoreTest, ARemovedClaymoreIsNotCalledByTheBattleStart) {
   StartBattle();
   StepSeconds(1.5f);
   EXPECT_EQ(Count("clay_L"), 0);
+}
+
+TEST_F(MachineTest, TheBlastsBangThroughTheSoundServiceOnlyWhileSoundIsOn) {
+  game::CreateAudioManager(rt());
+  const game::AudioManager& audio = game::AudioManager::Instance();
+  auto anyPlaying = [&] {
+    for (const auto& source : audio.listFxSound) {
+      if (source && source->IsPlaying()) return true;
+    }
+    return false;
+  };
+  for (const char* effect : {game::kBlastEffect, game::kLandMineBlast}) {
+    for (bool on : {true, false}) {
+      SCOPED_TRACE(testing::Message() << effect << " " << on);
+      for (const auto& source : audio.listFxSound) source->Stop();
+      game::GameData::SetSound(on);
+      rt().Instantiate(effect, {0.0f, 2.0f, 0.0f});
+      Step();
+      EXPECT_EQ(anyPlaying(), on);
+    }
+  }
 }
 
 TEST_F(MachineTest, WithoutAGameManagerAClaymoreNeverArms) {
