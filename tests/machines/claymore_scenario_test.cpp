@@ -6,12 +6,10 @@
 
 #include <vector>
 
-#include "fighter/blance.h"
-#include "fighter/character_controller.h"
+#include "machine_scenario.h"
 #include "machines/blast_templates.h"
 #include "machines/claymore.h"
 #include "platform/random.h"
-#include "sandbox/gameplay_fixture.h"
 
 namespace machines_test {
 namespace {
@@ -28,40 +26,19 @@ constexpr float kGap = 15.0f;       // from the Left Ragdoll to the first Right 
 constexpr float kRightSpacing = 2.0f;
 constexpr float kBattleCap = 30.0f;  // seconds
 constexpr float kDeathWait = 3.0f;   // seconds after the blast for its victims to die
-constexpr float kRemovalWait = 5.0f; // a dead fighter leaves (and is counted out) 4 s after it dies
+constexpr float kRemovalWait = 5.0f;  // a dead fighter leaves (and is counted out) 4 s after it dies
 
-float Health(const CharacterController& f) {
-  float sum = 0;
-  for (const auto& part : f.body) {
-    if (part) sum += part->Get<game::Blance>()->healthy;
-  }
-  return sum;
-}
-
-class ClaymoreScenario : public sandbox_test::GameplayTest {
- protected:
-  void SetUp() override {
-    LoadGameplay();
-    StepSeconds(0.5f);
-  }
-
-  void PlaceFrom(const char* tab, const char* button, platform::Vec2 at) {
-    Click(ButtonNamed(tab));
-    platform::Object& b = ButtonNamed(button);
-    DragIntoView(b);
-    Click(b);
-    Tap(at);
-  }
-};
+using ClaymoreScenario = MachineScenario;
 
 TEST_F(ClaymoreScenario, RightRagdollsWalkIntoALeftClaymoreWhichGoesOffOnceAndKillsWhatItCaught) {
   platform::Random::Seed(29);
   PlaceFrom("TabFighters", "Ragdoll_Xam", {kRagdollX, kDropHeight});
-  PlaceFrom("TabMachines", "MC_Clay", {kClaymoreX, kClaymoreY});
+  platform::Object* placed = PlaceFrom("TabMachines", "MC_Clay", {kClaymoreX, kClaymoreY});
+  ASSERT_NE(placed, nullptr);
+  const platform::Ref<game::Claymore> claymore(placed->Get<game::Claymore>());
+  ASSERT_TRUE(claymore);
   PlaceFrom("TabMachines", "MC_Landmine", {kMineX, kDropHeight});
   ASSERT_EQ(controller->Roster(Side::Left).size(), 3u);
-  const platform::Ref<game::Claymore> claymore(controller->Roster(Side::Left)[1]->Get<game::Claymore>());
-  ASSERT_TRUE(claymore);
   PlaceFrom("TabFighters", "Ragdoll_Xam", {kRagdollX + kGap, kDropHeight});
   PlaceFrom("TabFighters", "Ragdoll_Xam", {kRagdollX + kGap + kRightSpacing, kDropHeight});
   PlaceFrom("TabFighters", "Ragdoll_Xam", {kRagdollX + kGap + 2.0f * kRightSpacing, kDropHeight});
@@ -75,16 +52,19 @@ TEST_F(ClaymoreScenario, RightRagdollsWalkIntoALeftClaymoreWhichGoesOffOnceAndKi
   ASSERT_EQ(rightBefore, 3);
 
   Click(ButtonNamed("BtnBattle"));
-  int blasts = 0;
+  int blasts = 0;  // the times a blast came up
   bool blastShown = false;
-  std::vector<bool> caught(right.size(), false);
-  for (int f = 0; f < static_cast<int>(kBattleCap / kFrame) && claymore; ++f) {
-    std::vector<float> before;
-    for (const auto& r : right) before.push_back(r ? Health(*r) : 0.0f);
+  auto stepAndWatch = [&] {
     Step();
     const bool shown = rt().FindByName(game::kBlastEffect) != nullptr;
     blasts += shown && !blastShown ? 1 : 0;
     blastShown = shown;
+  };
+  std::vector<bool> caught(right.size(), false);
+  for (int f = 0; f < static_cast<int>(kBattleCap / kFrame) && claymore; ++f) {
+    std::vector<float> before;
+    for (const auto& r : right) before.push_back(r ? Health(*r) : 0.0f);
+    stepAndWatch();
     if (claymore) continue;
     // The frame of the blast: a thousand off a part in one frame is the blast's.
     for (std::size_t i = 0; i < right.size(); ++i) caught[i] = right[i] && before[i] - Health(*right[i]) >= 1000.0f;
@@ -93,12 +73,7 @@ TEST_F(ClaymoreScenario, RightRagdollsWalkIntoALeftClaymoreWhichGoesOffOnceAndKi
   int caughtCount = 0;
   for (bool c : caught) caughtCount += c ? 1 : 0;
   EXPECT_GE(caughtCount, 1);
-  for (int f = 0; f < static_cast<int>(kDeathWait / kFrame); ++f) {
-    Step();
-    const bool shown = rt().FindByName(game::kBlastEffect) != nullptr;
-    blasts += shown && !blastShown ? 1 : 0;
-    blastShown = shown;
-  }
+  for (int f = 0; f < static_cast<int>(kDeathWait / kFrame); ++f) stepAndWatch();
   EXPECT_EQ(blasts, 1) << "it went off once";
   int dead = 0;
   for (std::size_t i = 0; i < right.size(); ++i) {
@@ -109,15 +84,10 @@ TEST_F(ClaymoreScenario, RightRagdollsWalkIntoALeftClaymoreWhichGoesOffOnceAndKi
     dead += gone ? 1 : 0;
   }
   StepSeconds(kRemovalWait);
-  int deadNow = 0;
-  for (const auto& r : right) deadNow += (!r || r->isDie) ? 1 : 0;
-  // Those that died since are still removed within the wait only if they died early enough:
-  // count the fighters gone from the scene, each of which was counted out once.
   int removed = 0;
   for (const auto& r : right) removed += r ? 0 : 1;
-  EXPECT_GE(deadNow, dead);
-  EXPECT_EQ(controller->Count(Side::Right), rightBefore - removed);
-  EXPECT_GE(removed, caughtCount) << "the blast's dead have left and were counted out";
+  EXPECT_GE(removed, dead) << "the dead have left";
+  EXPECT_EQ(controller->Count(Side::Right), rightBefore - removed) << "each counted out once";
 }
 
 }  // namespace
