@@ -16,6 +16,9 @@ void Claymore::Start() {
 }
 
 void Claymore::Battle() {
+  // Armed once: a second start would poll twice a period and could blast twice in a frame.
+  if (armed_) return;
+  armed_ = true;
   if (platform::ClipPlayer* clips = anim.Get()) {
     clips->SetEnabled(true);
     if (!animClip.empty()) clips->Play(animClip);

@@ -8,8 +8,9 @@
 // circle, pushing away from the claymore itself, its blast effect for 1 s and its side's
 // second effect for 2 s at its own position, and it goes.
 //
-// Without a GameManager there is no battle to hear and it never arms. A claymore removed
-// before its side's start is skipped by the broadcast (a destroyed owner is never called).
+// It arms once: a second battle start starts no second round of polls. Without a
+// GameManager there is no battle to hear and it never arms. A claymore removed before its
+// side's start is skipped by the broadcast (a destroyed owner is never called).
 #pragma once
 
 #include <cstdint>
@@ -45,7 +46,7 @@ class Claymore : public platform::Component {
 
   // Switches `anim` off and listens for its side's battle start (at once in a battle).
   void Start() override;
-  // Arms it: the lamp, and the polls.
+  // Arms it: the lamp, and the polls; once (a second call changes nothing).
   void Battle();
   // One poll: the side's check, and on a find the blast, the effects and the removal.
   void CheckExplode();
@@ -62,6 +63,9 @@ class Claymore : public platform::Component {
 
   // The watched circle's centre, world units.
   [[nodiscard]] platform::Vec2 Centre() const;
+
+ private:
+  bool armed_ = false;
 };
 
 }  // namespace game

@@ -76,6 +76,8 @@ TEST_F(ClaymoreTest, ItsFirstPollComesOneSecondAfterArming) {
     EXPECT_NEAR(calls[0].due - armed, Claymore::kFirstPoll, 1e-4);
     EXPECT_FLOAT_EQ(calls[0].period, Claymore::kPollPeriod);
     EXPECT_TRUE(clay.anim->Enabled()) << "its lamp blinks";
+    StartBattle();
+    EXPECT_EQ(clay.PendingCalls(&Claymore::CheckExplode).size(), 1u) << "a second start arms nothing more";
     while (Now() + kFrame < armed + Claymore::kFirstPoll - 1e-4) Step();
     EXPECT_TRUE(enemy.hits.empty()) << "no poll before 1 s";
     Step();
