@@ -27,14 +27,15 @@ using platform::Vec2;
 constexpr int kClaymoreSortingOrder = 2;  // under the fighters' feet, like the mines
 constexpr int kBlastSortingOrder = 22;    // over the fighters
 
-// The claymore: it watches the ground in front of it up to a standing fighter's chest, and
-// whatever of the other side is in that circle when it goes off dies; the push throws the
-// bodies back without tearing them apart (a limb flies off only where the blast broke it).
+// The claymore: lying on the floor it watches the ground ahead of it up to a standing
+// fighter's waist. An enemy that walks in loses the legs the blast reaches and bleeds to
+// death; one further in dies at once. The push throws the parts back at a speed a ragdoll
+// holds together through (a 2 kg part 10 units off: 25 units/s).
 struct ClaymoreTuning {
-  float fieldoImpact = 5.0f;          // world units, the circle's radius
-  platform::Vec3 far{5.0f, 0.0f, 0.0f};  // the circle's centre ahead of it (x, y): its front edge at 10
-  int force = 250;                    // push per unit of distance from the claymore (a part 8 away: 2000)
-  float blinkSeconds = 0.6f;          // the armed lamp: on for half, off for half
+  float fieldoImpact = 5.0f;             // world units, the circle's radius
+  platform::Vec3 far{5.0f, 0.0f, 0.0f};  // the circle's centre ahead of it (x, y): its front edge 10 ahead
+  int force = 250;                       // push per unit of distance from the claymore
+  float blinkSeconds = 0.6f;             // the armed lamp: on for half, off for half
 };
 constexpr ClaymoreTuning kClaymore{};
 

@@ -128,6 +128,7 @@ TEST_F(ClaymoreTest, ABodyTwiceAsFarGainsTwiceTheSpeedAndEveryPartTakesTheFullDa
   const Vec2 at(0.0f, 2.0f);
   Claymore& clay = PlaceClaymore(true, at);
   const float d = clay.far.x * 0.5f;
+  const int force = clay.force;  // the claymore is gone once it went off
   FakePart& near = LoosePart(rt(), UnitLayer(false), at + Vec2(d, 0.0f), 2.0f);
   FakePart& farther = LoosePart(rt(), UnitLayer(false), at + Vec2(2.0f * d, 0.0f), 2.0f);
   ASSERT_TRUE(StepUntil([&] { return !near.hits.empty(); }, 120));
@@ -140,7 +141,7 @@ TEST_F(ClaymoreTest, ABodyTwiceAsFarGainsTwiceTheSpeedAndEveryPartTakesTheFullDa
   for (FakePart* part : {&near, &farther}) {
     ASSERT_EQ(part->hits.size(), 1u);
     EXPECT_EQ(part->hits[0].damage, game::kBlastDamage);
-    EXPECT_EQ(part->hits[0].force, clay.force);
+    EXPECT_EQ(part->hits[0].force, force);
   }
 }
 
