@@ -6,7 +6,10 @@ unit, with the drawing helpers of tools/weapon_sheets.py.
     python3 tools/hazard_sheets.py --pivots    prints name, width, height
 
 A mine and a trap lie on the ground, their pivot at the middle of the picture. The land
-mine's lamp is the side's colour; the blast is a burst of fire over a dust cloud.
+mine's lamp is the side's colour; the blast is a burst of fire over a dust cloud. The
+claymore stands on its legs, its curved face to the right (the Right one is drawn flipped),
+its armed lamp a separate picture that its clip blinks; its spray of sparks fans out to the
+right from the middle of its left edge. The drone's zap is an arc under its belly.
 Coordinates are x from the left and y from the bottom.
 """
 import os
@@ -65,11 +68,57 @@ def blast():
     return p
 
 
+def claymore(c, d):
+    p = Pic(16, 12)
+    for x0, x1 in ((3, 1), (5, 7), (10, 8), (12, 14)):
+        p.line(x0, 3, x1, 0, "M")  # the splayed legs
+    p.rect(3, 4, 12, 9, "m")     # the case, its ends bent back
+    p.rect(2, 5, 2, 8, "m")
+    p.rect(13, 5, 13, 8, "M")    # the curved face
+    p.rect(4, 6, 11, 7, c)       # the side's band
+    p.rect(4, 5, 11, 5, d)
+    p.rect(7, 10, 8, 10, "M")    # the cap the lamp sits on
+    p.outline()
+    return p
+
+
+def lamp():
+    p = Pic(4, 4)
+    p.rect(1, 1, 2, 2, "p")
+    p.dot(1, 2, "w")
+    p.outline()
+    return p
+
+
+def sparks():
+    p = Pic(48, 25)
+    # Streaks fanning out to the right, bright at the root, dying to orange at their tips.
+    for dy, length in ((-11, 34), (-7, 42), (-3, 46), (0, 47), (3, 45), (7, 40), (11, 32), (-9, 26), (9, 28)):
+        p.line(1, 12, length, 12 + dy, "o")
+        p.line(1, 12, length * 2 // 3, 12 + dy * 2 // 3, "y")
+        p.line(1, 12, length // 3, 12 + dy // 3, "w")
+    for x, y in ((38, 17), (44, 9), (30, 4), (35, 21), (46, 13), (25, 19)):
+        p.dot(x, y, "y")
+    return p
+
+
+def zap():
+    p = Pic(26, 7)
+    # Two crackling arcs across the belly, blue over a white core.
+    for arc, colour in (((0, 3), (4, 5), (8, 1), (12, 4), (16, 2), (20, 5), (25, 3)), "c"), \
+                       (((0, 3), (5, 2), (9, 5), (13, 2), (17, 4), (21, 1), (25, 3)), "E"):
+        for (x0, y0), (x1, y1) in zip(arc, arc[1:]):
+            p.line(x0, y0, x1, y1, colour)
+    return p
+
+
 BODIES = {}
 for side, (c, d) in ms.SIDES.items():
     BODIES["landmine_" + side] = (lambda c=c, d=d: (landmine(c, d),))
+    BODIES["claymore_" + side] = (lambda c=c, d=d: (claymore(c, d),))
 
-PARTS = {"trap_open": lambda: (trap(False),), "trap_shut": lambda: (trap(True),), "blast": lambda: (blast(),)}
+PARTS = {"trap_open": lambda: (trap(False),), "trap_shut": lambda: (trap(True),), "blast": lambda: (blast(),),
+         "lamp": lambda: (lamp(),), "sparks": lambda: (sparks(),), "zap": lambda: (zap(),)}
 
 
 def main():

@@ -17,6 +17,7 @@
 #include "lookat/mount_duel_scene.h"
 #include "lookat/throw_battle_scene.h"
 #include "lookat/weapon_lineup_scene.h"
+#include "machines/blast_templates.h"
 #include "machines/hazard_templates.h"
 #include "machines/machine_templates.h"
 #include "pets/creature_templates.h"
@@ -47,6 +48,7 @@ void RegisterGame(platform::Runtime& runtime) {
   RegisterMountTemplates(runtime);
   RegisterMachineTemplates(runtime);
   RegisterHazardTemplates(runtime);
+  RegisterBlastTemplates(runtime);
   RegisterMachineLineupScene(runtime);
   RegisterCreatureTemplates(runtime);
   RegisterToiletShotTemplates(runtime);

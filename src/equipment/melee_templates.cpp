@@ -262,7 +262,6 @@ void RegisterMeleeTemplates(platform::Runtime& runtime) {
   }
   for (bool left : {true, false}) {
     const std::string item = SideName("bomb", left);
-    const std::string body = SideName("bomb_Body", left);
     SetItemPicture(item, "sprites/weapons/" + SideFile("bomb", left) + ".xpm");
     runtime.RegisterTemplate(item, [left, item](platform::Runtime& rt, const platform::Spawn&) {
       platform::Object* obj = PlacedItem(rt, item, PickKind::Bomb, left, kBombItemMass);
@@ -270,10 +269,11 @@ void RegisterMeleeTemplates(platform::Runtime& runtime) {
       obj->Add<BombManager>()->item = ItemTypeBomb::Bomb;
       return obj;
     });
-    runtime.RegisterTemplate(body, [left, body](platform::Runtime& rt, const platform::Spawn&) {
-      return BuildPiece(rt, body, SideFile("bomb_body", left), 5, 5);
-    });
   }
+}
+
+platform::Object* BuildBombBody(platform::Runtime& rt, bool left) {
+  return BuildPiece(rt, SideName("bomb_Body", left), SideFile("bomb_body", left), 5, 5);
 }
 
 }  // namespace game

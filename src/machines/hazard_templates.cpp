@@ -7,6 +7,7 @@
 #include "core/layers.h"
 #include "core/template_ref.h"
 #include "equipment/placed_item.h"
+#include "machines/effect_sound.h"
 #include "machines/land_mine_collider.h"
 #include "machines/trap_colider.h"
 #include "platform/audio/audio_service.h"
@@ -35,6 +36,7 @@ struct LandMineTuning {
   float mass = 3.0f;        // kg: heavy enough that a walk does not kick it away
   Vec2 box{1.4f, 0.4f};     // world units, the casing
   float blastSeconds = 1.0f;  // the blast's life
+  const char* sound = "blast";  // the blast's bang
 };
 constexpr LandMineTuning kLandMine{};
 
@@ -113,6 +115,7 @@ Object* BuildBlast(platform::Runtime& rt) {
   Object* blast = rt.CreateObject(kLandMineBlast);
   AddItemSprite(rt, *blast, Picture("blast"), 12, 2)->sortingOrder = kBlastSortingOrder;
   blast->GetTransform().SetLocalScale({1.5f, 1.5f, 1.0f});
+  blast->Add<EffectSound>()->clip = platform::AudioLibrary::Get(kLandMine.sound);
   rt.Destroy(blast, kLandMine.blastSeconds);
   return blast;
 }

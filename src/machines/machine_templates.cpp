@@ -10,6 +10,7 @@
 #include "core/template_ref.h"
 #include "equipment/placed_item.h"
 #include "machines/dame_drone.h"
+#include "machines/effect_sound.h"
 #include "machines/machine_manager.h"
 #include "platform/audio/audio_service.h"
 #include "platform/audio/audio_source.h"
@@ -121,6 +122,7 @@ constexpr std::array<StrikeTuning, 2> kStrikes{{
 constexpr float kZapSeconds = 0.5f;       // from the drone's placing to its zap edge
 constexpr float kHoverSeconds = 1.0f;     // the drone's bob
 constexpr const char* kDroneHoverClip = "hover";
+constexpr const char* kZapSound = "zap";
 
 constexpr std::array<MachineStem, 8> kStems{{{"mcBallisa", K::Ballista},
                                               {"trebuchet", K::Trebuchet},
@@ -237,10 +239,26 @@ std::shared_ptr<platform::Clip> HoverClip() {
   clip->loop = true;
   clip->properties.push_back({"Art", "position.y", {{0.0f, 0.0f}, {0.5f, 0.12f}, {1.0f, 0.0f}}});
   clip->events.push_back({kZapSeconds, "Elictric"});
+  // The zap under the belly crackles twice a bob from the moment its edge comes on.
+  const float z = kZapSeconds;
+  clip->properties.push_back({"Art/Zap", "active", {{0.0f, 0.0f}, {z - 0.01f, 0.0f}, {z, 1.0f}, {z + 0.15f, 1.0f},
+                                                    {z + 0.16f, 0.0f}, {z + 0.29f, 0.0f}, {z + 0.3f, 1.0f},
+                                                    {z + 0.45f, 1.0f}, {z + 0.46f, 0.0f}}});
   return clip;
 }
 
 // ---- Machines
+
+// The drone's zap picture along its strike edge, under the bobbing picture, with its sound
+// the first time it shows.
+void AddZap(Object& root, float edgeY) {
+  Object* art = root.FindChild("Art");
+  if (!art) return;
+  Object* zap = Child(*art, "Zap", {0.0f, edgeY - 0.1f});
+  AddItemSprite(root.GetRuntime(), *zap, "sprites/hazards/zap.xpm", 13, 3)->sortingOrder = kMachineSortingOrder + 1;
+  zap->Add<EffectSound>()->clip = platform::AudioLibrary::Get(kZapSound);
+  zap->SetActive(false);
+}
 
 // The drone's and the robot's strike on their root; the drone's zap edge and hover clip.
 void AddStrike(Object& root, const MachineTuning& t) {
@@ -258,6 +276,7 @@ void AddStrike(Object& root, const MachineTuning& t) {
         std::vector<Vec2>{{-t.box.x * 0.4f, below}, {t.box.x * 0.4f, below}});
     edge->SetEnabled(false);
     strike->edgeCollider = edge;
+    AddZap(root, below);
     auto* clips = root.Add<platform::ClipPlayer>();
     clips->AddClip(HoverClip());
     clips->Play(kDroneHoverClip);

@@ -202,6 +202,9 @@ TEST_F(DroneStrike, DroneAndRobotCarryTheStrikeOnTheirRootOnBothSides) {
         EXPECT_FALSE(edge->Enabled());
         StepSeconds(0.6f);
         EXPECT_TRUE(edge->Enabled()) << "the hover clip's event switches the zap on";
+        const platform::Object* zap = root->FindChild("Art")->FindChild("Zap");
+        ASSERT_NE(zap, nullptr);
+        EXPECT_TRUE(zap->ActiveSelf()) << "its crackle shows with it";
       }
     }
   }

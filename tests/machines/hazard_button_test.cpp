@@ -1,11 +1,13 @@
-// The land mine and the trap placed as a player places them: the Machines tab,
-// its button, a tap on each half. Each joins only that side's roster: no unit
-// is counted, so Battle still waits.
+// The land mine, the trap and the claymore placed as a player places them: the
+// Machines tab, its button, a tap on each half. Each joins only that side's
+// roster: no unit is counted, so Battle still waits.
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <string>
 
 #include "core/item_pictures.h"
+#include "machines/claymore.h"
 #include "machines/land_mine_collider.h"
 #include "machines/trap_colider.h"
 #include "sandbox/gameplay_fixture.h"
@@ -37,6 +39,10 @@ const HazardButton kButtons[] = {
      [](const platform::Object &o) {
        return o.Get<game::TrapColider>() != nullptr;
      }},
+    {"MC_Clay", "clay",
+     [](const platform::Object &o) {
+       return o.Get<game::Claymore>() != nullptr;
+     }},
 };
 
 TEST_F(HazardButtons, EachHazardButtonPlacesItOnEachSideAndItCountsNoUnit) {
@@ -60,7 +66,8 @@ TEST_F(HazardButtons, EachHazardButtonPlacesItOnEachSideAndItCountsNoUnit) {
     }
   }
   StepSeconds(1.0f);
-  EXPECT_EQ(LiveOnRoster(Side::Left), 2) << "they lie armed where they fell";
+  EXPECT_EQ(LiveOnRoster(Side::Left), static_cast<int>(std::size(kButtons)))
+      << "they lie armed where they fell";
 }
 
 } // namespace

@@ -6,11 +6,9 @@
 
 #include <string>
 
-#include "fighter/blance.h"
-#include "fighter/character_controller.h"
+#include "machine_scenario.h"
 #include "machines/machine_manager.h"
 #include "platform/random.h"
-#include "sandbox/gameplay_fixture.h"
 
 namespace machines_test {
 namespace {
@@ -28,18 +26,8 @@ constexpr int kSeeds = 5, kWinsNeeded = 3;
 constexpr int kSeeds = 20, kWinsNeeded = 12;
 #endif
 
-float Health(const CharacterController& f) {
-  float sum = 0;
-  for (const auto& part : f.body) sum += part->Get<game::Blance>()->healthy;
-  return sum;
-}
-
-class PanzerScenario : public sandbox_test::GameplayTest {
+class PanzerScenario : public MachineScenario {
  protected:
-  void SetUp() override {
-    LoadGameplay();
-    StepSeconds(0.5f);
-  }
   CharacterController* PlaceRagdoll(float x) {
     Click(ButtonNamed("TabFighters"));
     Click(ButtonNamed("Ragdoll_Xam"));

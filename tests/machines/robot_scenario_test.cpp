@@ -6,12 +6,10 @@
 
 #include <algorithm>
 
-#include "fighter/blance.h"
-#include "fighter/character_controller.h"
+#include "machine_scenario.h"
 #include "machines/dame_drone.h"
 #include "machines/machine_manager.h"
 #include "platform/random.h"
-#include "sandbox/gameplay_fixture.h"
 
 namespace machines_test {
 namespace {
@@ -24,37 +22,18 @@ constexpr float kRagdollX = -5.0f;
 constexpr float kGap = 10.0f;
 constexpr float kBattleCap = 20.0f;  // seconds
 
-float Health(const CharacterController& f) {
-  float sum = 0;
-  for (const auto& part : f.body) sum += part->Get<game::Blance>()->healthy;
-  return sum;
-}
-
-class RobotScenario : public sandbox_test::GameplayTest {
- protected:
-  void SetUp() override {
-    LoadGameplay();
-    StepSeconds(0.5f);
-  }
-};
+using RobotScenario = MachineScenario;
 
 TEST_F(RobotScenario, ARightRobotWalksAtALeftRagdollStrikesAndItsSideCountsOneLess) {
   platform::Random::Seed(29);
-  Click(ButtonNamed("TabFighters"));
-  Click(ButtonNamed("Ragdoll_Xam"));
-  Tap({kRagdollX, kDropHeight});
-  ASSERT_FALSE(controller->Roster(Side::Left).empty());
-  const platform::Ref<CharacterController> ragdoll(
-      controller->Roster(Side::Left).back()->GetInChildren<CharacterController>());
+  platform::Object* placed = PlaceFrom("TabFighters", "Ragdoll_Xam", {kRagdollX, kDropHeight});
+  ASSERT_NE(placed, nullptr);
+  const platform::Ref<CharacterController> ragdoll(placed->GetInChildren<CharacterController>());
   ASSERT_TRUE(ragdoll);
   StepSeconds(0.5f);
-  Click(ButtonNamed("TabMachines"));
-  platform::Object& button = ButtonNamed("MC_Robot");
-  DragIntoView(button);
-  Click(button);
-  Tap({kRagdollX + kGap, kDropHeight});
-  ASSERT_FALSE(controller->Roster(Side::Right).empty());
-  const platform::Ref<game::MachineManager> robot(controller->Roster(Side::Right).back()->Get<game::MachineManager>());
+  placed = PlaceFrom("TabMachines", "MC_Robot", {kRagdollX + kGap, kDropHeight});
+  ASSERT_NE(placed, nullptr);
+  const platform::Ref<game::MachineManager> robot(placed->Get<game::MachineManager>());
   ASSERT_TRUE(robot);
   ASSERT_NE(robot->Owner().Get<game::DameDrone>(), nullptr);
   StepSeconds(0.5f);

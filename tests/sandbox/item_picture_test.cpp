@@ -17,7 +17,7 @@ class ItemPictureTest : public testing_support::RuntimeTest {
   }
 };
 
-TEST_F(ItemPictureTest, FightersMeleeHeadsMachinesMinesAndTrapsHavePicturesTheClaymoreNotYet) {
+TEST_F(ItemPictureTest, FightersMeleeHeadsMachinesMinesTrapsAndTheClaymoreHavePictures) {
   struct Case {
     game::ItemId item;
     bool hasPicture;
@@ -27,7 +27,7 @@ TEST_F(ItemPictureTest, FightersMeleeHeadsMachinesMinesAndTrapsHavePicturesTheCl
       {game::ItemId::MC_Paner, true},
       {game::ItemId::MC_Trap, true},
       {game::ItemId::MC_Landmine, true},
-      {game::ItemId::MC_Clay, false},  // the claymore brings its art later
+      {game::ItemId::MC_Clay, true},
   };
   for (const Case& c : cases) {
     auto sprite = game::ItemButtonSprite(c.item);

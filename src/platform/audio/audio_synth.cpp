@@ -152,6 +152,10 @@ std::vector<std::shared_ptr<AudioClip>> SynthesizeGameClips() {
   // The clamp trap: a steel snap with a short ring.
   clips.push_back(Make("clamp", {{0.05f, 1800, 900, 0.2f, 1, 0.7f, 0.0005f, 0.02f},
                                  {0.2f, 2400, 2300, 0.3f, 0, 1, 0.001f, 0.15f}}, 29, 0.7f));
+  // The drone's zap: a mains buzz under two crackles.
+  clips.push_back(Make("zap", {{0.35f, 100, 100, 0.5f, 0.8f, 0.9f, 0.002f, 0.12f},
+                               {0.12f, 3200, 1400, 0.25f, 0.7f, 1, 0.0005f, 0.03f, 0.02f},
+                               {0.12f, 2800, 1200, 0.25f, 0.7f, 1, 0.0005f, 0.03f, 0.16f}}, 30, 0.6f));
   // The walk loops are 0.5 s long: a silent last voice pads each to two steps' length.
   return clips;
 }
