@@ -1,5 +1,6 @@
 #include "app/game_setup.h"
 
+#include "campaign/level_list.h"
 #include "core/layers.h"
 #include "equipment/armor_templates.h"
 #include "equipment/melee_templates.h"
@@ -64,6 +65,7 @@ void RegisterGame(platform::Runtime& runtime) {
   RegisterMapPreviewScenes(runtime);
   RegisterThrowBattleScene(runtime);
   RegisterScreens(runtime);
+  RegisterCampaignInterface(runtime);
 }
 
 }  // namespace game
