@@ -18,7 +18,6 @@
 #include "platform/ui/text.h"
 #include "sandbox/panel_gameplay.h"
 #include "sandbox/win_banner_hook.h"
-#include "screens/panel_art.h"
 #include "screens/screen_scenes.h"
 #include "screens/screen_widgets.h"
 
@@ -39,10 +38,9 @@ struct ListLook {
   int numberFont = 46;
   Color number = Color::FromBytes(255, 255, 255);
   Color numberShade = Color::FromBytes(20, 16, 28, 150);  // under the number, a little down
-  Color veil = Color::FromBytes(16, 18, 30, 228);         // over a locked button, hiding its number
+  float lockShade = 0.42f;                                // a locked tile's share of its group colour
   Vec2 padlock{50.0f, 60.0f};                             // 20 x 24 pixel art, 2.5 times
   platform::ButtonColors colors{{1, 1, 1, 1}, {0.8f, 0.8f, 0.8f, 1}, {0.6f, 0.6f, 0.66f, 1}};  // a locked tile stays solid
-  int radius = 20;
 };
 
 // The tiles' colours by map group: levels 1-3, 4-6, 7-10, 11-15, 16-20.
@@ -83,9 +81,9 @@ Vec2 CentreOf(int index, const ListLook& look) {
           (0.5f - static_cast<float>(row)) * down};
 }
 
-// One level button: the tinted tile with its number, the lock overlay over it (a veil and
-// a padlock), its ItemLevel; a press selects the level.
-void LevelButton(platform::Runtime& rt, PanelArt& art, Object* list, int index, const ListLook& look) {
+// One level button: the tinted tile with its number, the lock overlay over it (a darker
+// tile and a padlock), its ItemLevel; a press selects the level.
+void LevelButton(platform::Runtime& rt, Object* list, int index, const ListLook& look) {
   const std::string number = std::to_string(index + 1);
   Object* o = Element(rt, "BtnLevel" + number, list, {0.5f, 0.5f}, CentreOf(index, look), {look.side, look.side});
   const auto& rgb = kGroupColours[GroupOf(index)];
@@ -95,8 +93,10 @@ void LevelButton(platform::Runtime& rt, PanelArt& art, Object* list, int index, 
   Object* face = Element(rt, "Number", o, {0.5f, 0.5f}, {0, 4}, {look.side, look.side});
   Label(rt, face, number, look.numberFont, look.number);
 
-  Object* lock = FullElement(rt, "Lock", o);
-  RoundFill(lock, art, look.veil, look.radius, false);
+  // The lock: the same tile in a dark shade of the group's colour, over the number.
+  Object* lock = Element(rt, "Lock", o, {0.5f, 0.5f}, {0, 0}, {look.side, look.side});
+  const auto darker = [&](std::uint8_t channel) { return static_cast<std::uint8_t>(channel * look.lockShade); };
+  screens_ui::Picture(lock, TilePicture(), Color::FromBytes(darker(rgb[0]), darker(rgb[1]), darker(rgb[2])));
   Object* padlock = Element(rt, "Padlock", lock, {0.5f, 0.5f}, {0, 0}, look.padlock);
   screens_ui::Picture(padlock, LockPicture());
   lock->SetActive(false);
@@ -114,9 +114,8 @@ void LevelButton(platform::Runtime& rt, PanelArt& art, Object* list, int index, 
 
 Object* BuildLevelList(platform::Runtime& rt, const platform::Spawn&) {
   const ListLook look;
-  PanelArt art;
   Object* list = platform::CreateUiObject(rt, kLevelListTemplate, nullptr);
-  for (int index = 0; index < kCampaignLevelCount; ++index) LevelButton(rt, art, list, index, look);
+  for (int index = 0; index < kCampaignLevelCount; ++index) LevelButton(rt, list, index, look);
   return list;
 }
 
