@@ -8,7 +8,6 @@
 #include "campaign/item_level.h"
 #include "core/game_data.h"
 #include "core/root_manager.h"
-#include "platform/input/input.h"
 #include "platform/ui/button.h"
 #include "platform/ui/rect_transform.h"
 #include "screens/panel_home.h"
@@ -31,17 +30,7 @@ class LevelListTest : public screens_test::ScreensTest {
     home = game::PanelHome::Instance();
     ASSERT_NE(home, nullptr);
   }
-  // A click through the input service on the middle of `element`.
-  void Click(const platform::Object& element) {
-    platform::Vec2 corners[4];
-    element.Get<platform::RectTransform>()->ScreenCorners(corners);
-    const platform::Vec2 at = (corners[0] + corners[2]) * 0.5f;
-    auto& input = *rt().GetService<platform::Input>();
-    input.PressMouse(0, at);
-    Tick();
-    input.ReleaseMouse(0, at);
-    Tick();
-  }
+  void Click(const platform::Object& element) { ClickElement(element); }
   platform::Object& LevelButton(int number) { return *Named("BtnLevel" + std::to_string(number)); }
   // The open levels' numbers, as "1 2 3".
   std::string OpenLevels() {
