@@ -1,6 +1,7 @@
 #include "app/game_setup.h"
 
 #include "campaign/level_list.h"
+#include "campaign/templates.h"
 #include "core/layers.h"
 #include "equipment/armor_templates.h"
 #include "equipment/melee_templates.h"
@@ -66,6 +67,7 @@ void RegisterGame(platform::Runtime& runtime) {
   RegisterThrowBattleScene(runtime);
   RegisterScreens(runtime);
   RegisterCampaignInterface(runtime);
+  RegisterLevelTemplates(runtime);
 }
 
 }  // namespace game

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "core/campaign_level.h"
+
 namespace game {
 
 std::span<const Maps::Field> Maps::Fields() {
@@ -21,6 +23,14 @@ const TemplateRef* Maps::ForIndex(int mapIndex) const {
 DataMap DataMap::Catalogue() {
   DataMap catalogue;
   for (const auto& field : Maps::Fields()) (catalogue.data.*field.member).SetName(std::string(field.name));
+  return catalogue;
+}
+
+std::string LevelTemplateName(int levelIndex) { return "level" + std::to_string(levelIndex + 1); }
+
+DataLevel DataLevel::Catalogue() {
+  DataLevel catalogue;
+  for (int i = 0; i < kCampaignLevelCount; ++i) catalogue.entitys.emplace_back(LevelTemplateName(i));
   return catalogue;
 }
 

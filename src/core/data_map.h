@@ -2,6 +2,7 @@
 #pragma once
 
 #include <span>
+#include <string>
 #include <vector>
 
 #include "core/catalogue_field.h"
@@ -33,10 +34,15 @@ struct DataMap {
   [[nodiscard]] static DataMap Catalogue();
 };
 
-// The campaign level templates, indexed by campaign level (0 is level 1). Empty when made;
-// the campaign fills it with one template per level.
+// The campaign level templates, indexed by campaign level (0 is level 1). Empty when made.
 struct DataLevel {
   std::vector<TemplateRef> entitys;
+
+  // The game's twenty levels: "level1" .. "level20", level 1 first.
+  [[nodiscard]] static DataLevel Catalogue();
 };
+
+// The template name of campaign level `levelIndex`: "level1" for 0 .. "level20" for 19.
+[[nodiscard]] std::string LevelTemplateName(int levelIndex);
 
 }  // namespace game

@@ -60,19 +60,21 @@ platform::Object* AddKillZone(platform::Runtime& rt, platform::Object& root, flo
   return zone;
 }
 
-platform::Object* BuildMap(platform::Runtime& rt, const MapTuning& map) {
-  platform::Object* root = rt.CreateObject(map.name);
-  for (const MapLayer& layer : map.layers) AddPicture(rt, *root, layer);
-  AddFloor(rt, *root, map.floorHalfWidth);
-  AddKillZone(rt, *root, map.floorHalfWidth);
-  return root;
-}
-
 }  // namespace
+
+void BuildMap(platform::Runtime& rt, const MapTuning& map, platform::Object& root) {
+  for (const MapLayer& layer : map.layers) AddPicture(rt, root, layer);
+  AddFloor(rt, root, map.floorHalfWidth);
+  AddKillZone(rt, root, map.floorHalfWidth);
+}
 
 void RegisterMapTemplates(platform::Runtime& runtime) {
   for (const MapTuning& map : MapTunings()) {
-    runtime.RegisterTemplate(map.name, [&map](platform::Runtime& rt, const platform::Spawn&) { return BuildMap(rt, map); });
+    runtime.RegisterTemplate(map.name, [&map](platform::Runtime& rt, const platform::Spawn&) {
+      platform::Object* root = rt.CreateObject(map.name);
+      BuildMap(rt, map, *root);
+      return root;
+    });
   }
 }
 

@@ -19,13 +19,18 @@
 #include "core/map_looks.h"
 
 namespace platform {
+class Object;
 class Runtime;
-}
+}  // namespace platform
 
 namespace game {
 
 // Registers the templates "map1" .. "map6".
 void RegisterMapTemplates(platform::Runtime& runtime);
+
+// Builds `map`'s pictures, floor and kill zone under `root` (placed at the world origin):
+// the arena of a sandbox map, and the scenery of a campaign level.
+void BuildMap(platform::Runtime& runtime, const MapTuning& map, platform::Object& root);
 
 // Object names inside a map, for code and tests that look for them.
 inline constexpr std::string_view kMapFloorName = "Floor";

@@ -26,7 +26,7 @@ class SpawnManager : public Singleton<SpawnManager> {
   static constexpr float kNextLevelDelay = 0.2f;  // seconds from Next Level to the new level
 
   DataMap dataMap = DataMap::Catalogue();                             // the six sandbox maps
-  DataLevel dataLevel;                                                // campaign level templates, level 0 first
+  DataLevel dataLevel = DataLevel::Catalogue();                       // campaign level templates, level 0 first
   std::vector<platform::Ref<platform::Object>> listLevelObjectLevel;  // level instances not yet removed
 
   // The first stage, once the whole scene has woken.

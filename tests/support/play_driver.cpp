@@ -36,7 +36,12 @@ PlayDriver::PlayDriver(platform::Runtime& runtime, const Recording& start) : run
   game::GameData::SetMapIndex(start.map);
   game::RootManager* root = game::RootManager::Instance();
   if (!root) root = game::CreateRootManager(runtime_)->Get<game::RootManager>();
-  root->isCampaigns = false;
+  // Campaign play reaches its level in order: the levels before it won.
+  root->isCampaigns = start.campaignLevel >= 0;
+  if (root->isCampaigns) {
+    game::GameData::SetLevelCurrent(start.campaignLevel);
+    game::GameData::SetLevelUnlock(start.campaignLevel);
+  }
   platform::Random::Seed(start.seed);
   runtime_.LoadSceneNow(game::kGameplayScene);
   runtime_.Frame(kFrame);  // wake and start: not counted

@@ -21,7 +21,7 @@ class PlayDriver {
   static constexpr float kFrame = 1.0f / 60.0f;
 
   // Starts the gameplay scene in `runtime` (engine services installed, the game registered)
-  // as `start` says: its stored values, sandbox mode, its seed, the scene and its first
+  // as `start` says: its stored values, sandbox or campaign mode, its seed, the scene and its first
   // frame. Input played from here on is written into Recorded() (start's own input is not
   // played: Replay does that).
   PlayDriver(platform::Runtime& runtime, const Recording& start);

@@ -32,10 +32,12 @@ std::string Recording::ToJson() const {
                     {"stored", {{"tutorial", tutorial}, {"sound", sound ? 1 : 0}}},
                     {"seconds", seconds},
                     {"rewards watched", rewardsWatched},
+                    {"campaign level", campaignLevel},
                     {"input", std::move(events)}};
   // One input a line keeps a recording readable and its diffs small.
   std::string text = "{\n";
   for (const char* key : {"name", "seed", "map", "stored", "seconds", "rewards watched"}) text += "  \"" + std::string(key) + "\": " + doc[key].dump() + ",\n";
+  if (campaignLevel >= 0) text += "  \"campaign level\": " + doc["campaign level"].dump() + ",\n";
   text += "  \"input\": [\n";
   for (std::size_t i = 0; i < doc["input"].size(); ++i) {
     text += "    " + doc["input"][i].dump() + (i + 1 < doc["input"].size() ? ",\n" : "\n");
@@ -95,6 +97,9 @@ std::optional<Recording> Recording::FromJson(const std::string& text, std::strin
   if (doc.contains("seconds") && doc["seconds"].is_number()) r.seconds = doc["seconds"].get<float>();
   if (doc.contains("rewards watched") && doc["rewards watched"].is_boolean()) {
     r.rewardsWatched = doc["rewards watched"].get<bool>();
+  }
+  if (doc.contains("campaign level") && doc["campaign level"].is_number_integer()) {
+    r.campaignLevel = doc["campaign level"].get<int>();
   }
   if (doc.contains("stored") && doc["stored"].is_object()) {
     const json& stored = doc["stored"];

@@ -6,7 +6,7 @@
 //
 // The file is JSON:
 //   {"name": "...", "seed": 7, "map": 0, "stored": {"tutorial": 1, "sound": 0}, "seconds": 60,
-//    "rewards watched": false,
+//    "rewards watched": false, "campaign level": 0 (campaign play only),
 //    "input": [{"frame": 3, "click": "Ragdoll_Xam"}, {"frame": 9, "press": [-8, 3]},
 //              {"frame": 12, "release": [-8, 3]}, ...]}
 // Frame n is the n-th frame after the scene's first one; a click presses in its frame and
@@ -38,6 +38,7 @@ struct Recording {
   int tutorial = 1;          // stored tutorial value: 1 = the first-play tutorial is done
   bool sound = false;        // stored sound switch
   bool rewardsWatched = false;  // the premium items' videos watched: their buttons unlocked
+  int campaignLevel = -1;    // campaign play of this level (0 is level 1), reached in order; -1: sandbox
   float seconds = 60.0f;     // simulated seconds at most
   std::vector<RecordedInput> input;
 
