@@ -98,9 +98,9 @@ struct Look : PanelMetrics {
   int winFont = 96;
   int noticeFont = 44;
   int badgeFont = 22;
-  int winBannerTitleFont = 80;        // a win banner's title
+  int winBannerTitleFont = 72;        // a win banner's title
   float winBannerTitleHeight = 116.0f;
-  float winStarSize = 84.0f;          // the stars either side of it
+  float winStarSize = 80.0f;          // the stars either side of it
   // The camera's bounds (world units): the start framing is the widest view they allow on
   // every screen shape up to 20:9 (the height binds: size cap 13.001, so rounding never cuts
   // the start size 13), and x stays inside every map's floor (the narrowest spans +-42).
