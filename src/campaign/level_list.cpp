@@ -16,7 +16,6 @@
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
-#include "sandbox/panel_gameplay.h"
 #include "sandbox/win_banner_hook.h"
 #include "screens/screen_scenes.h"
 #include "screens/screen_widgets.h"
@@ -119,22 +118,11 @@ Object* BuildLevelList(platform::Runtime& rt, const platform::Spawn&) {
   return list;
 }
 
-// The gameplay scene's win banners get their component, set from the parts it built.
-void DressWinBannerWithPanel(const WinBannerParts& parts) {
-  if (!parts.banner) return;
-  auto* panel = parts.banner->Add<PanelWinAll>();
-  panel->isGreen = parts.isGreen;
-  panel->txtSan = parts.txtSan;
-  panel->txtCam = parts.txtCam;
-  panel->gamePlay = parts.gamePlay;
-  if (parts.nextLevel) parts.nextLevel->onClick.Bind(panel, &PanelWinAll::Btn_NextLevel);
-}
-
 }  // namespace
 
 void RegisterCampaignInterface(platform::Runtime& runtime) {
   runtime.RegisterTemplate(kLevelListTemplate, BuildLevelList);
-  SetWinBannerHook(DressWinBannerWithPanel);
+  SetWinBannerHook(AttachPanelWinAll);
 }
 
 }  // namespace game

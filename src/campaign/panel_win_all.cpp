@@ -3,9 +3,11 @@
 #include "core/game_data.h"
 #include "core/root_manager.h"
 #include "platform/log.h"
+#include "platform/ui/button.h"
 #include "sandbox/game_controller.h"
 #include "sandbox/panel_gameplay.h"
 #include "sandbox/spawn_manager.h"
+#include "sandbox/win_banner_hook.h"
 
 namespace game {
 namespace {
@@ -48,6 +50,16 @@ void PanelWinAll::Btn_NextLevel() {
   if (GameData::LevelCurrent() < levels - 1) GameData::SetLevelCurrent(GameData::LevelCurrent() + 1);
   if (GameData::LevelCurrent() >= GameData::LevelUnlock()) GameData::SetLevelUnlock(GameData::LevelUnlock() + 1);
   if (PanelGameplay* panel = gamePlay.Get()) panel->NextLevel();
+}
+
+void AttachPanelWinAll(const WinBannerParts& parts) {
+  if (!parts.banner) return;
+  auto* panel = parts.banner->Add<PanelWinAll>();
+  panel->isGreen = parts.isGreen;
+  panel->txtSan = parts.txtSan;
+  panel->txtCam = parts.txtCam;
+  panel->gamePlay = parts.gamePlay;
+  if (parts.nextLevel) parts.nextLevel->onClick.Bind(panel, &PanelWinAll::Btn_NextLevel);
 }
 
 }  // namespace game

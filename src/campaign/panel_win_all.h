@@ -15,6 +15,7 @@
 namespace game {
 
 class PanelGameplay;
+struct WinBannerParts;
 
 class PanelWinAll : public platform::Component {
  public:
@@ -40,5 +41,9 @@ class PanelWinAll : public platform::Component {
   // The Next Level button.
   void Btn_NextLevel();
 };
+
+// Puts a PanelWinAll on a win banner the gameplay scene built, set from its parts, and binds
+// its Next Level button (the gameplay scene's banner hook).
+void AttachPanelWinAll(const WinBannerParts& parts);
 
 }  // namespace game
