@@ -1,5 +1,6 @@
 #include "app/game_setup.h"
 
+#include "campaign/level_list.h"
 #include "campaign/templates.h"
 #include "core/layers.h"
 #include "equipment/armor_templates.h"
@@ -67,6 +68,7 @@ void RegisterGame(platform::Runtime& runtime) {
   RegisterMapPreviewScenes(runtime);
   RegisterThrowBattleScene(runtime);
   RegisterScreens(runtime);
+  RegisterCampaignInterface(runtime);
   RegisterLevelTemplates(runtime);
 }
 

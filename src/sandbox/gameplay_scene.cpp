@@ -38,6 +38,7 @@
 #include "sandbox/text_name_obj.h"
 #include "sandbox/touch_lr.h"
 #include "sandbox/tutorial_hints.h"
+#include "sandbox/win_banner_hook.h"
 #include "screens/backdrop.h"
 #include "screens/camera_controller.h"
 #include "screens/loading_panels.h"
@@ -98,6 +99,9 @@ struct Look : PanelMetrics {
   int winFont = 96;
   int noticeFont = 44;
   int badgeFont = 22;
+  int winBannerTitleFont = 72;        // a win banner's title
+  float winBannerTitleHeight = 116.0f;
+  float winStarSize = 80.0f;          // the stars either side of it
   // The camera's bounds (world units): the start framing is the widest view they allow on
   // every screen shape up to 20:9 (the height binds: size cap 13.001, so rounding never cuts
   // the start size 13), and x stays inside every map's floor (the narrowest spans +-42).
@@ -140,9 +144,54 @@ Object* Banner(platform::Runtime& rt, PanelArt& art, const std::string& name, Ob
                const Color& color, const std::string& text, int font, const Look& look, bool notice) {
   Object* o = Element(rt, name, parent, {0.5f, 0.5f}, offset, size);
   RoundFill(o, art, color, look.radius * 2, /*catchesPointer=*/!notice);
-  Label(rt, o, text, font, look.text);
+  if (!text.empty()) Label(rt, o, text, font, look.text);
   if (notice) o->Add<PanelLimitHuman>();
   o->SetActive(false);
+  return o;
+}
+
+// A win banner's title between two gold stars: along its upper part, or across its middle
+// when nothing stands under it.
+void WinBannerTitle(platform::Runtime& rt, Object* text, const std::string& title, bool alone, const Look& look) {
+  static const std::shared_ptr<platform::Sprite> star = [] {
+    auto sprite = platform::Sprite::Whole(platform::Texture::Load(platform::Texture::AssetPath("sprites/ui/banner_star.svg")));
+    sprite->name = "banner star";
+    return sprite;
+  }();
+  const Vec2 band{look.winSize.x - 40, look.winBannerTitleHeight};
+  Object* row = alone ? Element(rt, "Title", text, {0.5f, 0.5f}, {0, 0}, band)
+                      : Element(rt, "Title", text, {0.5f, 1.0f}, {0, -14}, band);
+  Label(rt, row, title, look.winBannerTitleFont, look.text);
+  for (const float side : {-1.0f, 1.0f}) {
+    Object* o = Element(rt, side < 0 ? "StarLeft" : "StarRight", row, {side < 0 ? 0.0f : 1.0f, 0.5f},
+                        {side * -look.winStarSize / 2, 0}, {look.winStarSize, look.winStarSize});
+    o->Get<platform::RectTransform>()->pivot = {0.5f, 0.5f};
+    screens_ui::Picture(o, star);
+  }
+}
+
+// A win banner: the banner of Banner() with its sandbox text (the side's win) and its
+// campaign text; the green one's campaign text holds the Next Level button, so sandbox play,
+// which shows the sandbox text, never offers it. The red one keeps its one text in both modes.
+// The banner's component comes from the registration's hook (sandbox/win_banner_hook.h).
+Object* WinBanner(platform::Runtime& rt, PanelArt& art, bool green, Object* canvas, PanelGameplay& panel,
+                  const Look& look) {
+  Object* o = Banner(rt, art, green ? "PanelGreenWin" : "PanelRedWin", canvas, {0, 40.0f}, look.winSize,
+                     green ? look.green : look.red, "", look.winFont, look, false);
+  WinBannerParts parts{o, green, nullptr, nullptr, nullptr, &panel};
+  parts.txtSan = screens_ui::FullElement(rt, "TxtSandbox", o);
+  WinBannerTitle(rt, parts.txtSan, green ? "GREEN WINS" : "RED WINS", green, look);
+  if (!green) {
+    Object* retry = Element(rt, "Retry", parts.txtSan, {0.5f, 0.0f}, {0, 22}, {look.winSize.x - 80, 44});
+    Label(rt, retry, "Press Reset to fight again", look.toolFont, look.softText);
+  } else {
+    parts.txtCam = screens_ui::FullElement(rt, "TxtCampaign", o);
+    WinBannerTitle(rt, parts.txtCam, "LEVEL CLEARED!", false, look);
+    parts.nextLevel = MakeButton(rt, art, "BtnNextLevel", parts.txtCam, {0.5f, 0.0f}, {0, 22},
+                                 {look.toolSize.x * 2, look.toolSize.y}, look.battle, "Next Level", look.toolFont, look);
+    parts.txtCam->SetActive(false);
+  }
+  DressWinBanner(parts);
   return o;
 }
 
@@ -445,10 +494,8 @@ void BuildCanvas(platform::Runtime& rt, GameManager& game, GameController& books
   fit->battle = battle->Owner().Get<platform::RectTransform>();
 
   // Win panels, the pointer that offers another round at Reset, and the notices.
-  books.panelGreenWin = Banner(rt, art, "PanelGreenWin", canvasObject, {0, 40.0f}, look.winSize, look.green,
-                               "GREEN WINS", look.winFont, look, false);
-  books.panelRedWin = Banner(rt, art, "PanelRedWin", canvasObject, {0, 40.0f}, look.winSize, look.red, "RED WINS",
-                             look.winFont, look, false);
+  books.panelGreenWin = WinBanner(rt, art, true, canvasObject, *panel, look);
+  books.panelRedWin = WinBanner(rt, art, false, canvasObject, *panel, look);
   // Window tests wait for a win by these rectangles.
   books.panelGreenWin->Add<platform::LoggedRect>();
   books.panelRedWin->Add<platform::LoggedRect>();

@@ -16,7 +16,6 @@
 #include "platform/ui/scroll_list.h"
 #include "platform/ui/text.h"
 #include "sandbox/game_controller.h"
-#include "sandbox/tutorial_win_hook.h"
 
 namespace game {
 namespace {
@@ -354,10 +353,6 @@ void BuildTutorialHints(platform::Runtime& rt, Object* canvas, GameController& b
   for (const HintPlan& plan : HintSpecs()) {
     books.*plan.field = BuildPointer(rt, canvas, plan.name, plan.text, {plan.bubble, plan.ink, plan.restingAnchor},
                                      TargetOf(plan, books));
-  }
-  // The first win panel shown ends the tutorial.
-  for (const Ref<Object>* panel : {&books.panelGreenWin, &books.panelRedWin}) {
-    if (Object* live = panel->Get()) live->Add<TutorialWinHook>();
   }
 }
 

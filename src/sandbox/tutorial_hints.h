@@ -95,8 +95,8 @@ platform::Object* BuildPointer(platform::Runtime& rt, platform::Object* canvas, 
                                std::function<platform::Object*()> target);
 
 // Builds the ten hints under `canvas` (hidden) and sets GameController's hint1..hint6; the
-// targets are read from `books`' button arrays when a hint shows. Also puts a
-// TutorialWinHook on `books`' two win panels (set them first).
+// targets are read from `books`' button arrays when a hint shows. The win banners end the
+// tutorial themselves (their component calls GameController::CompleteHint).
 void BuildTutorialHints(platform::Runtime& rt, platform::Object* canvas, GameController& books);
 
 }  // namespace game

@@ -179,7 +179,7 @@ Object* SandboxPanel(platform::Runtime& rt, PanelArt& art, Object* homePanel, Pa
   return panel;
 }
 
-// The campaign panel: a title over the frame the level list fills.
+// The campaign panel, hidden: a title over the frame the level list fills.
 Object* CampaignPanel(platform::Runtime& rt, PanelArt& art, Object* homePanel, const HomeLook& look) {
   Object* panel = Element(rt, "PanelCampaign", homePanel, {0.5f, 0.5f}, {0.0f, look.panelY}, look.panelSize);
   RoundFill(panel, art, look.frame, look.radius + 8);
@@ -187,6 +187,11 @@ Object* CampaignPanel(platform::Runtime& rt, PanelArt& art, Object* homePanel, c
   Label(rt, title, "Campaign levels", look.listTitleFont, look.softText);
   Object* list = Element(rt, "LevelList", panel, {0.5f, 0.0f}, {0.0f, 30.0f}, look.listSize);
   RoundFill(list, art, look.well, look.radius, false);
+  // Hidden before its buttons come: they wake only when the Campaign tab shows the panel.
+  panel->SetActive(false);
+  if (Object* buttons = TemplateRef(kLevelListTemplate).Instantiate({0, 0, 0}, platform::Quat(1, 0, 0, 0), list)) {
+    buttons->Get<platform::RectTransform>()->Stretch();
+  }
   return panel;
 }
 
@@ -217,9 +222,7 @@ void BuildHomeCanvas(platform::Runtime& rt) {
   home->btnCampaign = campaignTab;
 
   home->sandbox = SandboxPanel(rt, art, homePanel, *home, look);
-  Object* campaign = CampaignPanel(rt, art, homePanel, look);
-  campaign->SetActive(false);  // only the Campaign tab shows it
-  home->campains = campaign;
+  home->campains = CampaignPanel(rt, art, homePanel, look);  // only the Campaign tab shows it
 
   platform::Button* play = RoundedButton(rt, art, "BtnPlay", homePanel, {0.5f, 0.0f}, {0.0f, look.playBottom},
                                          look.playSize, look.play, "PLAY", look.playFont, look.radius + 8);
@@ -232,7 +235,10 @@ void BuildHomeCanvas(platform::Runtime& rt) {
 // The chosen level's marker: a UI element centred on the level button it is put under.
 Object* BuildLevelMarker(platform::Runtime& rt, const platform::Spawn&) {
   Object* marker = platform::CreateUiObject(rt, kLevelMarkerTemplate, nullptr);
-  marker->Get<platform::RectTransform>()->sizeDelta = {180.0f, 180.0f};
+  // Over the whole button it is put under, a little past its edges.
+  auto* rect = marker->Get<platform::RectTransform>();
+  rect->Stretch();
+  rect->sizeDelta = {2 * kLevelMarkerReach, 2 * kLevelMarkerReach};
   Picture(marker, screens_art::LevelMarker());
   return marker;
 }

@@ -22,7 +22,13 @@ void RegisterScreens(platform::Runtime& runtime);
 void BuildSplashScene(platform::Runtime& runtime);
 void BuildHomeScene(platform::Runtime& runtime);
 
-// The marker the home screen puts over the chosen campaign level's button.
+// The marker the home screen puts over the chosen campaign level's button; it takes the
+// button's size, reaching kLevelMarkerReach canvas units past each edge.
 inline constexpr const char* kLevelMarkerTemplate = "SelectLevel";
+inline constexpr float kLevelMarkerReach = 16.0f;
+
+// The campaign's level buttons, built by the campaign (registered with the game) into the
+// campaign panel's "LevelList" frame, which they fill. Without it the frame stands empty.
+inline constexpr const char* kLevelListTemplate = "LevelButtons";
 
 }  // namespace game

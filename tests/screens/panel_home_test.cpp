@@ -89,16 +89,18 @@ TEST_F(PanelHomeTest, AFreshLoadStartsInSandboxOnTheFirstMap) {
   }
 }
 
-// Map 3, Campaign, Sandbox: map 3 is still the one chosen, and each press clicked.
+// Map 3, Campaign, Sandbox: map 3 is still the one chosen, and each press clicked (Campaign
+// twice: its tab, then the level list choosing its first level).
 TEST_F(PanelHomeTest, TheMapChoiceOutlivesAVisitToTheCampaignTab) {
   OpenHome();
   struct Step {
     const char* button;
     bool campaign;
+    int clicks;
   };
-  for (const Step step : {Step{"BtnMap3", false}, Step{"BtnCampaign", true}, Step{"BtnSandbox", false}}) {
+  for (const Step step : {Step{"BtnMap3", false, 1}, Step{"BtnCampaign", true, 2}, Step{"BtnSandbox", false, 1}}) {
     Press(step.button);
-    EXPECT_EQ(ClicksPlaying(), 1) << step.button;
+    EXPECT_EQ(ClicksPlaying(), step.clicks) << step.button;
     EXPECT_EQ(step.campaign ? CampaignState() : SandboxState(), true) << step.button;
     EXPECT_EQ(ShownHighlights(), "3") << step.button;
     EXPECT_EQ(GameData::MapIndex(), 3) << step.button;

@@ -21,16 +21,7 @@ class SceneFlowTest : public screens_test::ScreensTest {
   SceneFlowTest() { game::GameData::SetTutorial(1); }
 
   // A press and a release over a shown element, a frame apart.
-  void Click(const std::string& name) {
-    platform::Vec2 corners[4];
-    Shown(name).Get<platform::RectTransform>()->ScreenCorners(corners);
-    const platform::Vec2 at = (corners[0] + corners[2]) * 0.5f;
-    auto& input = *rt().GetService<platform::Input>();
-    input.PressMouse(0, at);
-    Tick();
-    input.ReleaseMouse(0, at);
-    Tick();
-  }
+  void Click(const std::string& name) { ClickElement(Shown(name)); }
   // Runs frames until `scene` is loaded; returns the game seconds that took.
   double RunUntilScene(const char* scene, double limit) {
     const double from = rt().GetClock().time;

@@ -7,8 +7,10 @@
 #include <string>
 
 #include "app/game_setup.h"
+#include "platform/input/input.h"
 #include "platform/scene/object.h"
 #include "platform/scene/runtime.h"
+#include "platform/ui/rect_transform.h"
 #include "support/runtime_fixture.h"
 
 namespace screens_test {
@@ -30,6 +32,18 @@ class ScreensTest : public testing_support::RuntimeTest {
     platform::Object* found = rt().FindByName(name);
     if (!found) throw std::runtime_error("nothing shown named " + name);
     return *found;
+  }
+  // A press and a release over the middle of interface element `element`, a frame apart,
+  // through the input service as a player's click comes.
+  void ClickElement(const platform::Object& element) {
+    platform::Vec2 corners[4];
+    element.Get<platform::RectTransform>()->ScreenCorners(corners);
+    const platform::Vec2 at = (corners[0] + corners[2]) * 0.5f;
+    auto& input = *rt().GetService<platform::Input>();
+    input.PressMouse(0, at);
+    Tick();
+    input.ReleaseMouse(0, at);
+    Tick();
   }
   // Any object by name, shown or hidden; nullptr when there is none.
   platform::Object* Named(const std::string& name) const {
