@@ -27,11 +27,11 @@ constexpr int kCastle = 5;   // levels 11-15
 // Spawn points (world units). The fighters' points spread evenly from the front one out, at
 // most kMaxSpacing apart, all inside the start framing's right edge on a 16:9 screen
 // (x 23.1); a machine's point stands behind them, its chassis (up to 5 wide) clear of the
-// last fighter and inside that edge.
-constexpr float kFront = 3.0f;          // x of point 0
-constexpr float kFarthest = 21.0f;      // x of the last fighter point without a machine
-constexpr float kFarthestBeforeMachine = 16.5f;
-constexpr float kMachineX = 20.5f;
+// last fighter and, with its arm or barrel, inside that edge.
+constexpr float kFront = 2.0f;          // x of point 0
+constexpr float kFarthest = 20.5f;      // x of the last fighter point without a machine
+constexpr float kFarthestBeforeMachine = 15.5f;
+constexpr float kMachineX = 19.5f;      // a trebuchet's arm still swings inside the framing
 constexpr float kMaxSpacing = 3.0f;
 constexpr float kFighterDrop = 0.5f;    // height above the floor: fighters and items drop onto it
 constexpr float kMachineDrop = 2.5f;    // a machine's root is its picture's centre, above its wheels
@@ -43,15 +43,15 @@ using I = ItemId;
 constexpr LevelBuy kRef1[] = {{I::Ragdoll_Xam, 4}, {I::Stab_Sword, 4}};
 constexpr LevelBuy kRef2[] = {{I::Android_Xam, 5}, {I::Stab_Hammer, 5}};
 constexpr LevelBuy kRef3[] = {{I::Android_Xam, 6}, {I::Stab_Hammer, 6}};
-constexpr LevelBuy kRef4[] = {{I::Android_Xam, 10}, {I::Stab_ChainSaw, 10}};
+constexpr LevelBuy kRef4[] = {{I::Android_Xam, 11}, {I::Stab_ChainSaw, 11}};
 constexpr LevelBuy kRef5[] = {{I::Android_Xam, 10}, {I::Rang_Rifle, 10}};
 constexpr LevelBuy kRef6[] = {{I::Android_Xam, 7}, {I::Stab_ChainSaw, 7}, {I::Android_Xam, 6}, {I::Rang_Rifle, 6}};
-constexpr LevelBuy kRef7[] = {{I::Android_Xam, 13}, {I::Rang_Sniper, 13}};
+constexpr LevelBuy kRef7[] = {{I::Android_Xam, 14}, {I::Rang_Sniper, 14}};
 constexpr LevelBuy kRef8[] = {{I::Android_Xam, 14}, {I::Rang_Rifle, 14}};
-constexpr LevelBuy kRef9[] = {{I::Android_Xam, 14}, {I::Rang_Sniper, 14}};
-constexpr LevelBuy kRef10[] = {{I::Android_Xam, 14}, {I::Rang_Rifle, 14}, {I::Armor_Persian, 14}};
-constexpr LevelBuy kRef11[] = {{I::Android_Xam, 10}, {I::Rang_Sniper, 10}};
-constexpr LevelBuy kRef12[] = {{I::Android_Xam, 14}, {I::Rang_Sniper, 14}};
+constexpr LevelBuy kRef9[] = {{I::Android_Xam, 14}, {I::Rang_Sniper, 14}, {I::Armor_Leather, 14}};
+constexpr LevelBuy kRef10[] = {{I::Android_Xam, 14}, {I::Rang_Sniper, 14}, {I::Armor_Leather, 14}};
+constexpr LevelBuy kRef11[] = {{I::Android_Xam, 11}, {I::Rang_Sniper, 11}};
+constexpr LevelBuy kRef12[] = {{I::Android_Xam, 13}, {I::Rang_Sniper, 13}, {I::MC_Canon, 1}};
 constexpr LevelBuy kRef13[] = {{I::Android_Xam, 12}, {I::Rang_Sniper, 12}, {I::MC_Canon, 1}};
 constexpr LevelBuy kRef14[] = {{I::Android_Xam, 11}, {I::Rang_Sniper, 11}, {I::MC_Canon, 1}};
 constexpr LevelBuy kRef15[] = {{I::Android_Xam, 11}, {I::Rang_Sniper, 11}, {I::MC_Canon, 1}};
@@ -66,15 +66,15 @@ constexpr LevelTuning kLevels[kCampaignLevelCount] = {
     {1, kMeadow, 3, 1200, 730, kRef1, 1120},
     {2, kMeadow, 5, 2500, 2660, kRef2, 2300},
     {3, kMeadow, 6, 2900, 4430, kRef3, 2760},
-    {4, kDesert, 9, 6100, 6700, kRef4, 5800},
+    {4, kDesert, 9, 6700, 6700, kRef4, 6380},
     {5, kDesert, 10, 7400, 7690, kRef5, 7000},
     {6, kDesert, 12, 8700, 9850, kRef6, 8260},
-    {7, kSnow, 12, 12300, 12330, kRef7, 11700},
+    {7, kSnow, 12, 13300, 12330, kRef7, 12600},
     {8, kSnow, 12, 10300, 12690, kRef8, 9800},
-    {9, kSnow, 13, 13300, 12710, kRef9, 12600},
+    {9, kSnow, 13, 17700, 12710, kRef9, 16800},
     {10, kSnow, 15, 17700, 19750, kRef10, 16800},
-    {11, kCastle, 9, 9500, 10970, kRef11, 9000},
-    {12, kCastle, 12, 13300, 13930, kRef12, 12600},
+    {11, kCastle, 9, 10400, 10970, kRef11, 9900},
+    {12, kCastle, 12, 14200, 13930, kRef12, 13500},
     {13, kCastle, 10, 13300, 13410, kRef13, 12600},
     {14, kCastle, 11, 12300, 15110, kRef14, 11700},
     {15, kCastle, 9, 12300, 11950, kRef15, 11700},

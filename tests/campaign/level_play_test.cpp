@@ -23,6 +23,8 @@
 
 namespace {
 
+constexpr float kStandingHeadAbove = 1.0f;  // world units over the floor: a head higher stands
+
 class LevelPlayTest : public testing_support::RuntimeTest {
  protected:
   LevelPlayTest() {
@@ -67,6 +69,29 @@ TEST_F(LevelPlayTest, LevelOneArmsItsLineupAndFallsToTheReferencePlacement) {
   EXPECT_TRUE(outcome.greenShown);
   EXPECT_FALSE(outcome.redShown);
   EXPECT_TRUE(books->panelGreenWin->ActiveSelf());
+}
+
+// Reset removes the level with its floor and builds it again 0.5 s later: one line-up, the
+// budget back, every fighter standing on the new floor, none fallen through to the kill zone.
+TEST_F(LevelPlayTest, ResetRebuildsTheLevelAndItsLineupStandsOnTheNewFloor) {
+  testing_support::CampaignPlay play(rt(), 9, 1);
+  play.Wait(1.0f);
+  game::GameController* books = game::GameController::Instance();
+  ASSERT_EQ(books->value_Right, 15);
+  game::GameData::SetCoin(2000);
+  ASSERT_TRUE(play.Driver().Click("BtnReset"));
+  play.Wait(game::SpawnManager::kResetDelay + game::CampainManager::kSpawnDelay + 2.0f);
+  EXPECT_EQ(game::GameData::Coin(), game::LevelTunings()[9].coin);
+  EXPECT_EQ(books->value_Right, 15);
+  EXPECT_EQ(game::SpawnManager::Instance()->listLevelObjectLevel.size(), 1u);
+  int standing = 0;
+  for (const game::CharacterController* fighter : rt().FindAll<game::CharacterController>()) {
+    const platform::Object* head = fighter->Owner().FindChild("Head");
+    ASSERT_NE(head, nullptr);
+    EXPECT_GT(head->GetTransform().Position().y, kStandingHeadAbove) << "upright on the floor";
+    standing += fighter->isPlayer_Left ? 0 : 1;
+  }
+  EXPECT_EQ(standing, 15);
 }
 
 // The sky each level's scenery hands to the background stays, except on the night rooftop

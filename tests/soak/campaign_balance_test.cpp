@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -46,7 +47,12 @@ int LineupUnits(int levelIndex) {
 
 class LevelBalance : public testing_support::RuntimeTest, public ::testing::WithParamInterface<int> {
  protected:
-  LevelBalance() {
+  // A fresh game for every play: its own runtime and stored settings, as a new launch.
+  void FreshGame() {
+    runtime_.reset();
+    seedDir_ = std::make_unique<testing_support::TempDir>();
+    runtime_ = std::make_unique<platform::Runtime>();
+    runtime_->SetDataDir(seedDir_->Path().string());
     InstallEngine();
     game::RegisterGame(rt());
   }
@@ -54,6 +60,7 @@ class LevelBalance : public testing_support::RuntimeTest, public ::testing::With
 
   // Plays the level with `seed` and `buys`; the line-up and the placement are checked.
   testing_support::CampaignOutcome Play(std::uint64_t seed, std::span<const game::LevelBuy> buys, int cost) {
+    FreshGame();
     testing_support::CampaignPlay play(rt(), GetParam(), seed);
     play.Wait(kLineupStands);
     game::GameController* books = game::GameController::Instance();
@@ -67,6 +74,8 @@ class LevelBalance : public testing_support::RuntimeTest, public ::testing::With
     play.Wait(kTakeUp);
     return play.Battle(kBattleLimit);
   }
+
+  std::unique_ptr<testing_support::TempDir> seedDir_;
 };
 
 TEST_P(LevelBalance, TheReferencePlacementBeatsTheLineup) {
