@@ -1,9 +1,11 @@
 // Campaign levels in the gameplay scene, as the stage loader builds them from the level
 // catalogue: level 1's line-up arms itself, the player's reference placement is tapped out
-// and paid, Battle brings the green banner; the last five levels show the scrolling night
+// and paid, Battle brings the green banner; each level opens the catalogue tabs it calls for;
+// Reset rebuilds a level that stands; the last five levels show the scrolling night
 // sky over their rooftop, the others their own map's sky.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <set>
 #include <string>
 
@@ -13,6 +15,7 @@
 #include "core/game_data.h"
 #include "fighter/character_controller.h"
 #include "platform/scene/object.h"
+#include "platform/ui/button.h"
 #include "platform/ui/text.h"
 #include "sandbox/game_controller.h"
 #include "sandbox/spawn_manager.h"
@@ -69,6 +72,33 @@ TEST_F(LevelPlayTest, LevelOneArmsItsLineupAndFallsToTheReferencePlacement) {
   EXPECT_TRUE(outcome.greenShown);
   EXPECT_FALSE(outcome.redShown);
   EXPECT_TRUE(books->panelGreenWin->ActiveSelf());
+}
+
+// What the catalogue opens to a level reached in order: fighters and melee weapons from
+// level 1 (every line-up is armed, and armed fighters take no harm from bare hands), ranged
+// weapons from 4, equipment from 7, machines and bombs from 10, creatures from 15.
+TEST_F(LevelPlayTest, EachLevelOpensTheCatalogueTabsItsLineupCallsFor) {
+  struct Case {
+    int level;  // 1 .. 20
+    std::array<bool, 6> open;  // Fighters, Melee, Ranged, Equipment, Machines, Creatures
+  };
+  const Case cases[] = {
+      {1, {true, true, false, false, false, false}},  {3, {true, true, false, false, false, false}},
+      {4, {true, true, true, false, false, false}},   {6, {true, true, true, false, false, false}},
+      {7, {true, true, true, true, false, false}},    {9, {true, true, true, true, false, false}},
+      {10, {true, true, true, true, true, false}},    {14, {true, true, true, true, true, false}},
+      {15, {true, true, true, true, true, true}},     {20, {true, true, true, true, true, true}},
+  };
+  const char* const tabs[] = {"TabFighters", "TabMelee", "TabRanged", "TabEquipment", "TabMachines", "TabCreatures"};
+  for (const Case& c : cases) {
+    SCOPED_TRACE("level " + std::to_string(c.level));
+    testing_support::CampaignPlay play(rt(), c.level - 1, 1);
+    for (std::size_t i = 0; i < c.open.size(); ++i) {
+      const platform::Object* tab = rt().FindByName(tabs[i]);
+      ASSERT_NE(tab, nullptr);
+      EXPECT_EQ(tab->Get<platform::Button>()->Interactable(), c.open[i]) << tabs[i];
+    }
+  }
 }
 
 // Reset removes the level with its floor and builds it again 0.5 s later: one line-up, the
