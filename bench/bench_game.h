@@ -105,19 +105,29 @@ class TapPlayer {
   float simulated_ = 0;
 };
 
-// The gameplay scene in sandbox mode on map1 for a returning player (every fighter button
-// free), loaded and through its first frame, ready for taps.
-inline std::unique_ptr<platform::Runtime> MakeSandboxGameplay(const std::filesystem::path& dataDir) {
+// The gameplay scene for a returning player (every fighter button free), loaded and through
+// its first frame, ready for taps: campaign level `campaignLevel` (0 is level 1), reached in
+// order, or with -1 sandbox mode on map1.
+inline std::unique_ptr<platform::Runtime> MakeGameplay(const std::filesystem::path& dataDir, int campaignLevel) {
   auto runtime = std::make_unique<platform::Runtime>();
   runtime->SetDataDir(dataDir.string());
   platform::InstallEngineServices(*runtime, platform::EngineOptions{});
   game::RegisterGame(*runtime);
-  game::CreateRootManager(*runtime)->Get<game::RootManager>()->isCampaigns = false;
+  game::CreateRootManager(*runtime)->Get<game::RootManager>()->isCampaigns = campaignLevel >= 0;
   game::GameData::SetMapIndex(0);
   game::GameData::SetTutorial(1);
+  if (campaignLevel >= 0) {
+    game::GameData::SetLevelCurrent(campaignLevel);
+    game::GameData::SetLevelUnlock(campaignLevel);
+  }
   runtime->LoadSceneNow(game::kGameplayScene);
   runtime->Frame(1.0f / 60.0f);
   return runtime;
+}
+
+// The gameplay scene in sandbox mode on map1, as MakeGameplay makes it.
+inline std::unique_ptr<platform::Runtime> MakeSandboxGameplay(const std::filesystem::path& dataDir) {
+  return MakeGameplay(dataDir, -1);
 }
 
 // What a tapped battle gave: timed from the first click to the win panel (or the limit).

@@ -8,6 +8,7 @@
 #include "fighter/templates.h"
 #include "lookat/armed_lineup_scene.h"
 #include "lookat/armor_lineup_scene.h"
+#include "lookat/campaign_level_scene.h"
 #include "lookat/creature_duel_scene.h"
 #include "lookat/duel_scene.h"
 #include "lookat/keyboard_test_scene.h"
@@ -70,6 +71,7 @@ void RegisterGame(platform::Runtime& runtime) {
   RegisterScreens(runtime);
   RegisterCampaignInterface(runtime);
   RegisterLevelTemplates(runtime);
+  RegisterCampaignLevelScenes(runtime);
 }
 
 }  // namespace game

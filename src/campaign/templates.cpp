@@ -27,11 +27,11 @@ constexpr int kCastle = 5;   // levels 11-15
 // Spawn points (world units). The fighters' points spread evenly from the front one out, at
 // most kMaxSpacing apart, all inside the start framing's right edge on a 16:9 screen
 // (x 23.1); a machine's point stands behind them, its chassis (up to 5 wide) clear of the
-// last fighter and inside that edge.
-constexpr float kFront = 3.0f;          // x of point 0
-constexpr float kFarthest = 21.0f;      // x of the last fighter point without a machine
-constexpr float kFarthestBeforeMachine = 16.5f;
-constexpr float kMachineX = 20.5f;
+// last fighter and, with its arm or barrel, inside that edge.
+constexpr float kFront = 2.0f;          // x of point 0
+constexpr float kFarthest = 20.5f;      // x of the last fighter point without a machine
+constexpr float kFarthestBeforeMachine = 15.5f;
+constexpr float kMachineX = 19.5f;      // a trebuchet's arm still swings inside the framing
 constexpr float kMaxSpacing = 3.0f;
 constexpr float kFighterDrop = 0.5f;    // height above the floor: fighters and items drop onto it
 constexpr float kMachineDrop = 2.5f;    // a machine's root is its picture's centre, above its wheels
@@ -40,49 +40,49 @@ using I = ItemId;
 
 // ---- The reference Left placements, one per level (see LevelTuning::reference).
 // clang-format off
-constexpr LevelBuy kRef1[] = {{I::Bone_Xam, 5}};
-constexpr LevelBuy kRef2[] = {{I::Bone_Xam, 8}};
-constexpr LevelBuy kRef3[] = {{I::Bone_Xam, 10}};
-constexpr LevelBuy kRef4[] = {{I::Bone_Xam, 10}, {I::Stab_Sword, 10}};
-constexpr LevelBuy kRef5[] = {{I::Bone_Xam, 11}, {I::Stab_Sword, 11}};
-constexpr LevelBuy kRef6[] = {{I::Bone_Xam, 13}, {I::Stab_Axe, 13}};
-constexpr LevelBuy kRef7[] = {{I::Bone_Xam, 13}, {I::Stab_Axe, 13}, {I::Armor_Iron, 13}};
-constexpr LevelBuy kRef8[] = {{I::Bone_Xam, 14}, {I::Stab_Axe, 14}, {I::Armor_Iron, 14}};
-constexpr LevelBuy kRef9[] = {{I::Bone_Xam, 14}, {I::Stab_Axe, 14}, {I::Armor_Iron, 14}};
-constexpr LevelBuy kRef10[] = {{I::Bone_Xam, 15}, {I::Stab_Axe, 15}, {I::Armor_Iron, 15}};
-constexpr LevelBuy kRef11[] = {{I::Bone_Xam, 12}, {I::Stab_Axe, 12}, {I::Armor_Iron, 12}};
-constexpr LevelBuy kRef12[] = {{I::Bone_Xam, 14}, {I::Stab_Axe, 14}, {I::Armor_Iron, 14}};
-constexpr LevelBuy kRef13[] = {{I::Bone_Xam, 13}, {I::Stab_Axe, 13}, {I::Armor_Iron, 13}};
-constexpr LevelBuy kRef14[] = {{I::Bone_Xam, 14}, {I::Stab_Axe, 14}, {I::Armor_Iron, 14}};
-constexpr LevelBuy kRef15[] = {{I::Bone_Xam, 12}, {I::Stab_Axe, 12}, {I::Armor_Iron, 12}};
-constexpr LevelBuy kRef16[] = {{I::Bone_Xam, 13}, {I::Stab_Axe, 13}, {I::Armor_Iron, 13}};
-constexpr LevelBuy kRef17[] = {{I::Bone_Xam, 12}, {I::Stab_Axe, 12}, {I::Armor_Iron, 12}};
-constexpr LevelBuy kRef18[] = {{I::Bone_Xam, 13}, {I::Stab_Axe, 13}, {I::Armor_Iron, 13}};
-constexpr LevelBuy kRef19[] = {{I::Bone_Xam, 12}, {I::Stab_Axe, 12}, {I::Armor_Iron, 12}};
-constexpr LevelBuy kRef20[] = {{I::Bone_Xam, 14}, {I::Stab_Axe, 14}, {I::Armor_Iron, 14}};
+constexpr LevelBuy kRef1[] = {{I::Ragdoll_Xam, 4}, {I::Stab_Sword, 4}};
+constexpr LevelBuy kRef2[] = {{I::Android_Xam, 5}, {I::Stab_Hammer, 5}};
+constexpr LevelBuy kRef3[] = {{I::Android_Xam, 6}, {I::Stab_Hammer, 6}};
+constexpr LevelBuy kRef4[] = {{I::Android_Xam, 11}, {I::Stab_ChainSaw, 11}};
+constexpr LevelBuy kRef5[] = {{I::Android_Xam, 10}, {I::Rang_Rifle, 10}};
+constexpr LevelBuy kRef6[] = {{I::Android_Xam, 7}, {I::Stab_ChainSaw, 7}, {I::Android_Xam, 6}, {I::Rang_Rifle, 6}};
+constexpr LevelBuy kRef7[] = {{I::Android_Xam, 14}, {I::Rang_Sniper, 14}};
+constexpr LevelBuy kRef8[] = {{I::Android_Xam, 14}, {I::Rang_Rifle, 14}};
+constexpr LevelBuy kRef9[] = {{I::Android_Xam, 14}, {I::Rang_Sniper, 14}, {I::Armor_Leather, 14}};
+constexpr LevelBuy kRef10[] = {{I::Android_Xam, 14}, {I::Rang_Sniper, 14}, {I::Armor_Leather, 14}};
+constexpr LevelBuy kRef11[] = {{I::Android_Xam, 11}, {I::Rang_Sniper, 11}};
+constexpr LevelBuy kRef12[] = {{I::Android_Xam, 13}, {I::Rang_Sniper, 13}, {I::MC_Canon, 1}};
+constexpr LevelBuy kRef13[] = {{I::Android_Xam, 12}, {I::Rang_Sniper, 12}, {I::MC_Canon, 1}};
+constexpr LevelBuy kRef14[] = {{I::Android_Xam, 11}, {I::Rang_Sniper, 11}, {I::MC_Canon, 1}};
+constexpr LevelBuy kRef15[] = {{I::Android_Xam, 11}, {I::Rang_Sniper, 11}, {I::MC_Canon, 1}};
+constexpr LevelBuy kRef16[] = {{I::Android_Xam, 12}, {I::Rang_Sniper, 12}, {I::MC_Canon, 1}};
+constexpr LevelBuy kRef17[] = {{I::Android_Xam, 11}, {I::Rang_Sniper, 11}, {I::MC_Canon, 2}};
+constexpr LevelBuy kRef18[] = {{I::Android_Xam, 13}, {I::Rang_Sniper, 13}};
+constexpr LevelBuy kRef19[] = {{I::Android_Xam, 11}, {I::Rang_Sniper, 11}, {I::MC_Canon, 1}};
+constexpr LevelBuy kRef20[] = {{I::Android_Xam, 14}, {I::Rang_Sniper, 14}};
 
 // number, scenery, spawn points, budget, the line-up's worth, reference placement, its cost
 constexpr LevelTuning kLevels[kCampaignLevelCount] = {
-    {1, kMeadow, 3, 1250, 730, kRef1, 1250},
-    {2, kMeadow, 5, 2000, 2660, kRef2, 2000},
-    {3, kMeadow, 6, 2500, 4430, kRef3, 2500},
-    {4, kDesert, 9, 4300, 6700, kRef4, 4300},
-    {5, kDesert, 10, 4750, 7690, kRef5, 4730},
-    {6, kDesert, 12, 5850, 9850, kRef6, 5850},
-    {7, kSnow, 12, 11700, 12330, kRef7, 11700},
-    {8, kSnow, 12, 12600, 12690, kRef8, 12600},
-    {9, kSnow, 13, 12600, 12710, kRef9, 12600},
-    {10, kSnow, 15, 13500, 19750, kRef10, 13500},
-    {11, kCastle, 9, 10800, 10970, kRef11, 10800},
-    {12, kCastle, 12, 12600, 13930, kRef12, 12600},
-    {13, kCastle, 10, 11700, 13410, kRef13, 11700},
-    {14, kCastle, 11, 12600, 15110, kRef14, 12600},
-    {15, kCastle, 9, 10800, 11950, kRef15, 10800},
-    {16, kRooftop, 10, 11700, 13410, kRef16, 11700},
-    {17, kRooftop, 9, 10800, 15480, kRef17, 10800},
-    {18, kRooftop, 10, 11700, 12800, kRef18, 11700},
-    {19, kRooftop, 9, 10800, 13210, kRef19, 10800},
-    {20, kRooftop, 11, 12600, 14460, kRef20, 12600},
+    {1, kMeadow, 3, 1200, 730, kRef1, 1120},
+    {2, kMeadow, 5, 2500, 2660, kRef2, 2300},
+    {3, kMeadow, 6, 2900, 4430, kRef3, 2760},
+    {4, kDesert, 9, 6700, 6700, kRef4, 6380},
+    {5, kDesert, 10, 7400, 7690, kRef5, 7000},
+    {6, kDesert, 12, 8700, 9850, kRef6, 8260},
+    {7, kSnow, 12, 13300, 12330, kRef7, 12600},
+    {8, kSnow, 12, 10300, 12690, kRef8, 9800},
+    {9, kSnow, 13, 17700, 12710, kRef9, 16800},
+    {10, kSnow, 15, 17700, 19750, kRef10, 16800},
+    {11, kCastle, 9, 10400, 10970, kRef11, 9900},
+    {12, kCastle, 12, 14200, 13930, kRef12, 13500},
+    {13, kCastle, 10, 13300, 13410, kRef13, 12600},
+    {14, kCastle, 11, 12300, 15110, kRef14, 11700},
+    {15, kCastle, 9, 12300, 11950, kRef15, 11700},
+    {16, kRooftop, 10, 13300, 13410, kRef16, 12600},
+    {17, kRooftop, 9, 14200, 15480, kRef17, 13500},
+    {18, kRooftop, 10, 12300, 12800, kRef18, 11700},
+    {19, kRooftop, 9, 12300, 13210, kRef19, 11700},
+    {20, kRooftop, 11, 13300, 14460, kRef20, 12600},
 };
 // clang-format on
 

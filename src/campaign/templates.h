@@ -5,12 +5,14 @@
 // maps (pictures, floor and kill zone). Levels 16 to 20 stand on the night rooftop, whose
 // sky the background chooser replaces by its scrolling night sky on those levels.
 //
-// The budgets are ours. Each is sized so that a sensible Left placement made only of what
-// the gameplay panel opens when the level is reached in order (fighters alone to level 3,
-// melee from 4, equipment from 7, machines and bombs from 10, everything from 15) beats the
-// line-up, while a careless one (bare fighters, or the budget spent on one kind) does not,
-// and so that a coin video buys a unit or two, not the level. The table holds, per level,
-// that reference placement and what it and the line-up cost at the catalogue's prices.
+// The budgets are ours. Each level has a reference Left placement, made only of what the
+// gameplay panel opens when the level is reached in order (fighters and melee weapons from
+// level 1, ranged weapons from 4, equipment from 7, machines and bombs from 10, creatures
+// from 15), that beats its line-up; the budget is that placement's cost and a twentieth
+// more, rounded up to the hundred. A careless placement (the budget spent on bare fighters,
+// whom armed ones never feel) loses, and a level's first coin video pays less than the
+// reference: a unit or two, not the level. The table keeps, per level, the reference and
+// what it and the line-up cost at the catalogue's prices.
 #pragma once
 
 #include <cstdint>

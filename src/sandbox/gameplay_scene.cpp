@@ -372,7 +372,7 @@ void BuildCatalogue(platform::Runtime& rt, PanelArt& art, Object* canvas, PanelG
     marker->SetActive(false);
     panel.select.emplace_back(marker);
     fitted.marker = marker->Get<platform::RectTransform>();
-    if (i != PanelGameplay::kPagePeople) {
+    if (i != PanelGameplay::kPagePeople && i != PanelGameplay::kPageStabbing) {
       // A locked tab: a veil that dims it (its caption still reads through) and a padlock
       // standing on its upper right corner.
       Object* cover = Element(rt, "Lock", &face, {0.5f, 0.5f}, {0, 0}, look.tabSize);
@@ -386,16 +386,18 @@ void BuildCatalogue(platform::Runtime& rt, PanelArt& art, Object* canvas, PanelG
     fit.pages.push_back(Page(rt, art, game, books, catalogue, i, look));
     panel.content.emplace_back(&fit.pages.back().view->Owner());
   }
-  // The lockable tabs, in the order the campaign opens them: melee, equipment, bombs and
-  // machines, then ranged and creatures together.
-  panel.btnRag = tabs[PanelGameplay::kPageStabbing];
-  panel.lockRag = covers[PanelGameplay::kPageStabbing];
+  // The lockable tabs, in the order the campaign opens them: ranged, equipment, machines and
+  // bombs, then creatures (its two locks open together). Fighters and melee weapons are open
+  // from the first level: every line-up arms its fighters, and an armed fighter takes no
+  // harm from bare hands.
+  panel.btnRag = tabs[PanelGameplay::kPageRanged];
+  panel.lockRag = covers[PanelGameplay::kPageRanged];
   panel.btnEquid = tabs[PanelGameplay::kPageEquipment];
   panel.lockEquid = covers[PanelGameplay::kPageEquipment];
   panel.btnBom = tabs[PanelGameplay::kPageMachines];
   panel.lockBom = covers[PanelGameplay::kPageMachines];
-  panel.btnMan = tabs[PanelGameplay::kPageRanged];
-  panel.lockMan = covers[PanelGameplay::kPageRanged];
+  panel.btnMan = tabs[PanelGameplay::kPagePets];
+  panel.lockMan = covers[PanelGameplay::kPagePets];
   panel.btnPet = tabs[PanelGameplay::kPagePets];
   panel.lockPet = covers[PanelGameplay::kPagePets];
 

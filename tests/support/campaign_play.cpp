@@ -65,19 +65,29 @@ bool CampaignPlay::PlaceLeft(std::span<const game::LevelBuy> buys) {
     if (placement == game::Placement::Fighter) fighters += buy.count;
     behind = behind || StandsBehind(placement);
   }
-  // The next spot of each kind of item: its n-th piece goes onto the n-th fighter.
+  // Each fighter buy starts a squad; the items listed after it go onto its fighters, the
+  // n-th piece of a kind onto its n-th fighter.
+  int placedFighters = 0;
+  int squadFirst = 0, squadSize = 0;
   std::array<int, 16> nextOfPlacement{};
   int behindPlaced = 0;
   for (const game::LevelBuy& buy : buys) {
     if (!play_->Click(TabOf(buy.item)) || !play_->Click(std::string(game::RowOf(buy.item).handler))) return false;
     const game::Placement placement = game::RowOf(buy.item).placement;
+    if (placement == game::Placement::Fighter) {
+      squadFirst = placedFighters;
+      squadSize = buy.count;
+      nextOfPlacement.fill(0);
+    }
     for (int n = 0; n < buy.count; ++n) {
-      if (StandsBehind(placement)) {
+      if (placement == game::Placement::Fighter) {
+        Tap(FighterSpot(placedFighters++, fighters, behind));
+      } else if (StandsBehind(placement)) {
         Tap({-(kBehindX + kBehindSpacing * static_cast<float>(behindPlaced++)), kBehindHeight});
-        continue;
+      } else {
+        int& next = nextOfPlacement[static_cast<std::size_t>(placement)];
+        Tap(FighterSpot(squadFirst + next++ % std::max(squadSize, 1), fighters, behind));
       }
-      int& next = nextOfPlacement[static_cast<std::size_t>(placement)];
-      Tap(FighterSpot(next++ % std::max(fighters, 1), fighters, behind));
     }
   }
   return true;

@@ -5,7 +5,8 @@
 //
 // Where the taps land: the fighters from the middle outward, 3 world units from it to at
 // most 21 (16.5 when a machine or creature is bought, which stands behind them), inside the
-// arena's start framing; the n-th item of a kind (melee, ranged, armor, shield, head, bomb)
+// arena's start framing. Each fighter buy starts a squad, and the items listed after it
+// (melee, ranged, armor, shield, head, bomb) drop onto its fighters, the n-th piece of a kind
 // onto the n-th fighter, so each takes up its own.
 #pragma once
 
