@@ -72,6 +72,16 @@ TEST_F(LevelPlayTest, LevelOneArmsItsLineupAndFallsToTheReferencePlacement) {
   EXPECT_TRUE(outcome.greenShown);
   EXPECT_FALSE(outcome.redShown);
   EXPECT_TRUE(books->panelGreenWin->ActiveSelf());
+
+  // Next Level on the green banner: level 2 with its five Right units and its own budget.
+  const game::LevelTuning& level2 = game::LevelTunings()[1];
+  ASSERT_TRUE(play.Driver().Click("BtnNextLevel"));
+  play.Wait(game::CampainManager::kSpawnDelay + 0.5f);
+  EXPECT_EQ(game::GameData::LevelCurrent(), 1);
+  ASSERT_EQ(game::SpawnManager::Instance()->listLevelObjectLevel.size(), 1u);
+  EXPECT_EQ(game::SpawnManager::Instance()->listLevelObjectLevel[0]->Name(), "level2");
+  EXPECT_EQ(books->value_Right, 5);
+  EXPECT_EQ(game::GameData::Coin(), level2.coin);
 }
 
 // What the catalogue opens to a level reached in order: fighters and melee weapons from
