@@ -9,9 +9,9 @@
 #include "fighter/blance.h"
 #include "fighter/character_controller.h"
 #include "fighter/templates.h"
-#include "platform/physics/box_collider.h"
 #include "platform/physics/physics_world.h"
 #include "support/runtime_fixture.h"
+#include "support/ground_floor.h"
 
 namespace fighter_test {
 
@@ -26,12 +26,7 @@ class FighterTest : public testing_support::RuntimeTest {
   }
 
   platform::Object* MakeFloor() {
-    platform::Object* floor = rt().CreateObject("Ground");
-    floor->SetTag(game::kTagGround);
-    floor->SetLayer(game::kLayerGround);
-    floor->GetTransform().SetPosition2D({0.0f, -0.5f});
-    floor->Add<platform::BoxCollider>(platform::Vec2(200.0f, 1.0f));
-    return floor;
+    return testing_support::MakeGroundFloor(rt(), 200.0f);
   }
 
   // Places a fighter with its soles at `at` and runs its first frame (set-up).

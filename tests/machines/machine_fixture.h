@@ -11,13 +11,13 @@
 #include "core/layers.h"
 #include "machines/machine_manager.h"
 #include "machines/machine_templates.h"
-#include "platform/physics/box_collider.h"
 #include "platform/physics/rigid_body.h"
 #include "platform/scene/object.h"
 #include "platform/scene/runtime.h"
 #include "sandbox/game_controller.h"
 #include "sandbox/game_manager.h"
 #include "support/runtime_fixture.h"
+#include "support/ground_floor.h"
 
 namespace machines_test {
 
@@ -26,11 +26,7 @@ class MachineTest : public testing_support::RuntimeTest {
   MachineTest() {
     InstallEngine();
     game::RegisterGame(rt());
-    platform::Object* floor = rt().CreateObject("Ground");
-    floor->SetTag(game::kTagGround);
-    floor->SetLayer(game::kLayerGround);
-    floor->GetTransform().SetPosition2D({0.0f, -0.5f});
-    floor->Add<platform::BoxCollider>(platform::Vec2(400.0f, 1.0f));
+    testing_support::MakeGroundFloor(rt(), 400.0f);
   }
 
   void AddManagers() {

@@ -18,6 +18,7 @@
 #include "sandbox/game_controller.h"
 #include "sandbox/game_manager.h"
 #include "support/runtime_fixture.h"
+#include "support/ground_floor.h"
 
 namespace pets_test {
 
@@ -26,11 +27,7 @@ class MountTest : public testing_support::RuntimeTest {
   MountTest() {
     InstallEngine();
     game::RegisterGame(rt());
-    platform::Object* floor = rt().CreateObject("Ground");
-    floor->SetTag(game::kTagGround);
-    floor->SetLayer(game::kLayerGround);
-    floor->GetTransform().SetPosition2D({0.0f, -0.5f});
-    floor->Add<platform::BoxCollider>(platform::Vec2(2000.0f, 1.0f));
+    testing_support::MakeGroundFloor(rt(), 2000.0f);
     platform::Object* managers = rt().CreateObject("Managers");
     game = managers->Add<game::GameManager>();
     books = managers->Add<game::GameController>();

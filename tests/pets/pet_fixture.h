@@ -6,12 +6,12 @@
 
 #include "core/layers.h"
 #include "pets/pet_manager.h"
-#include "platform/physics/box_collider.h"
 #include "platform/scene/runtime.h"
 #include "sandbox/game_controller.h"
 #include "sandbox/game_manager.h"
 #include "support/runtime_fixture.h"
 #include "test_creature.h"
+#include "support/ground_floor.h"
 
 namespace pets_test {
 
@@ -21,11 +21,7 @@ class PetTest : public testing_support::RuntimeTest {
     InstallEngine();
     game::RegisterLayers(rt());
     RegisterTestCreature(rt(), "TestCreature", {});
-    platform::Object* floor = rt().CreateObject("Ground");
-    floor->SetTag(game::kTagGround);
-    floor->SetLayer(game::kLayerGround);
-    floor->GetTransform().SetPosition2D({0.0f, -0.5f});
-    floor->Add<platform::BoxCollider>(platform::Vec2(400.0f, 1.0f));
+    testing_support::MakeGroundFloor(rt(), 400.0f);
   }
 
   // The gameplay scene's two managers, on one object (kept across scene loads when asked).

@@ -19,6 +19,7 @@
 #include "platform/physics/circle_collider.h"
 #include "platform/physics/contact.h"
 #include "ranged/bullet_ak47.h"
+#include "support/ground_floor.h"
 
 
 namespace ranged_test {
@@ -294,11 +295,7 @@ TEST_F(BulletTest, TheImpactExplosionAndElectricEffects) {
 }
 
 TEST_F(BulletTest, ALeftBulletPassesLeftFightersAndStrikesTheRightOne) {
-  platform::Object* floor = rt().CreateObject("Ground");
-  floor->SetTag(game::kTagGround);
-  floor->SetLayer(game::kLayerGround);
-  floor->GetTransform().SetPosition2D({0.0f, -0.5f});
-  floor->Add<platform::BoxCollider>(platform::Vec2(200.0f, 1.0f));
+  testing_support::MakeGroundFloor(rt(), 200.0f);
   auto place = [&](bool left, float x) -> game::CharacterController& {
     platform::Object* root = rt().Instantiate(game::FighterTemplateName(game::FighterKind::Ragdoll, left), {x, 0, 0});
     return *root->Get<game::CharacterController>();

@@ -31,6 +31,7 @@
 #include "sandbox/templates.h"
 #include "sandbox/touch_lr.h"
 #include "support/runtime_fixture.h"
+#include "support/ground_floor.h"
 
 namespace sandbox_test {
 
@@ -173,11 +174,7 @@ class GameplayTest : public testing_support::RuntimeTest {
       // The floor's top at y = 0, wide enough for both sides.
       rt().RegisterTemplate("map1", [](platform::Runtime& r, const platform::Spawn&) {
         platform::Object* map = r.CreateObject("TestMap");
-        platform::Object* floor = r.CreateObject("Ground", map);
-        floor->SetTag(game::kTagGround);
-        floor->SetLayer(game::kLayerGround);
-        floor->GetTransform().SetPosition2D({0.0f, -0.5f});
-        floor->Add<platform::BoxCollider>(platform::Vec2(100.0f, 1.0f));
+        testing_support::MakeGroundFloor(r, 100.0f, map);
         return map;
       });
     }
