@@ -64,7 +64,7 @@ TEST_F(AdsScenarioTest, AnInterstitialHoldsTheArenaThenTheCappingSpacesTheNext) 
   Click(ButtonNamed("BtnBattle"));
   ASSERT_TRUE(manager->isBattle);
   const bool won = StepUntil(
-      [this] { return controller->panelGreenWin->ActiveSelf() || controller->panelRedWin->ActiveSelf(); },
+      [this] { return WinShown(); },
       kBattleFrameCap);
   ASSERT_TRUE(won);
   ASSERT_LT(Now(), closedAt + 30.0) << "the battle outlasted the first Reset's time";

@@ -64,7 +64,7 @@ class RewardScenarioTest : public RewardPopupTest {
     Click(ButtonNamed("BtnBattle"));
     EXPECT_TRUE(manager->isBattle);
     const bool won = StepUntil(
-        [this] { return controller->panelGreenWin->ActiveSelf() || controller->panelRedWin->ActiveSelf(); },
+        [this] { return WinShown(); },
         kBattleFrameCap);
     EXPECT_TRUE(won) << "seed " << seed;
     return won && controller->panelGreenWin->ActiveSelf();

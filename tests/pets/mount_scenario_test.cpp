@@ -74,7 +74,7 @@ TEST_F(MountScenario, AFighterRidesAHorseIntoTheEnemyAndTheBattleEnds) {
   ASSERT_TRUE(horseRoot);
   EXPECT_NEAR(rider.Body3->Position().x, horse.Owner().GetTransform().Position().x, 1.0f) << "carried on the seat";
   // The battle runs to its end.
-  const bool ended = StepUntil([&] { return controller->panelGreenWin->ActiveSelf() || controller->panelRedWin->ActiveSelf(); },
+  const bool ended = StepUntil([&] { return WinShown(); },
                                kBattleFrameCap);
   ASSERT_TRUE(ended) << "Left " << controller->value_Left << ", Right " << controller->value_Right;
   StepSeconds(1.5f);

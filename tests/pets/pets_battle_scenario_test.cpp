@@ -71,7 +71,7 @@ TEST_F(PetsBattleScenario, FourCreaturesAgainstFourRagdollsFightToAWinPanel) {
         }
         shotSeen = shotSeen || rt().FindByName(game::kToiletShotLeft) != nullptr;
         for (auto* fighter : rt().FindAll<game::CharacterController>()) fightersHurt = fightersHurt || fighter->isDie;
-        return controller->panelGreenWin->ActiveSelf() || controller->panelRedWin->ActiveSelf();
+        return WinShown();
       },
       kBattleFrameCap);
   ASSERT_TRUE(ended) << "no win panel; left " << controller->value_Left << " right " << controller->value_Right;

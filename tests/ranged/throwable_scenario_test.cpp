@@ -82,7 +82,6 @@ class ThrowableScenario : public sandbox_test::GameplayTest {
            fighter;
   }
   std::set<std::uint64_t> seen_;  // serials of the objects NewObjectsNamed handed out
-  [[nodiscard]] bool Won() const { return controller->panelGreenWin->ActiveSelf() || controller->panelRedWin->ActiveSelf(); }
 };
 
 TEST_F(ThrowableScenario, EveryThrowableAndDualGunButtonPlacesAnItemAFighterTakesUpAndUses) {
@@ -141,7 +140,7 @@ class DualGunBattle : public ThrowableScenario {
     Click(ButtonNamed("BtnBattle"));
     double firstThrow = -1;
     const int cap = static_cast<int>(90.0f / kFrame);
-    for (int frame = 0; frame < cap && !Won(); ++frame) {
+    for (int frame = 0; frame < cap && !WinShown(); ++frame) {
       Step();
       const double now = rt().GetClock().time;
       if (marker && !marker->Get<game::Gun2D>()->Fires(game::FireRoutine::None)) out.itemSilent = false;
@@ -158,7 +157,7 @@ class DualGunBattle : public ThrowableScenario {
       }
     }
     out.bothHandsFired = hands[0] && hands[1] && hands[0]->direction != 0 && hands[1]->direction != 0;
-    out.result = controller->panelGreenWin->ActiveSelf() ? 1 : controller->panelRedWin->ActiveSelf() ? 0 : -1;
+    out.result = BannerResult();
     Click(ButtonNamed("BtnReset"));
     Step();
     return out;

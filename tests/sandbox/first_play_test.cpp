@@ -82,10 +82,6 @@ class FirstPlayTest : public sandbox_test::GameplayTest {
     input().ReleaseMouse(0, at);
     Step();
   }
-
-  bool AWinPanelShows() const {
-    return controller->panelGreenWin->ActiveSelf() || controller->panelRedWin->ActiveSelf();
-  }
 };
 
 TEST_F(FirstPlayTest, ANewPlayerFollowsEveryHintsArrowToTheFirstWin) {
@@ -111,7 +107,7 @@ TEST_F(FirstPlayTest, ANewPlayerFollowsEveryHintsArrowToTheFirstWin) {
   // The sword and the pistol went onto the rosters with the fighters.
   EXPECT_EQ(LiveOnRoster(game::Side::Left) + LiveOnRoster(game::Side::Right), 4);
 
-  ASSERT_TRUE(StepUntil([this] { return AWinPanelShows(); }, kBattleFrameCap)) << "no side won within two minutes";
+  ASSERT_TRUE(StepUntil([this] { return WinShown(); }, kBattleFrameCap)) << "no side won within two minutes";
   Step();
   EXPECT_EQ(game::GameData::Tutorial(), 1);
   for (const auto& button : controller->btnChose) EXPECT_TRUE(button->Interactable());

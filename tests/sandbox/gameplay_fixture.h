@@ -151,6 +151,16 @@ class GameplayTest : public testing_support::RuntimeTest {
     return live;
   }
 
+  // A win banner is up: the battle is over.
+  [[nodiscard]] bool WinShown() const {
+    return controller->panelGreenWin->ActiveSelf() || controller->panelRedWin->ActiveSelf();
+  }
+  // The battle's outcome by its banner: 1 a green win, 0 a red one, -1 none (yet).
+  [[nodiscard]] int BannerResult() const {
+    if (controller->panelGreenWin->ActiveSelf()) return 1;
+    return controller->panelRedWin->ActiveSelf() ? 0 : -1;
+  }
+
   // A wide kill zone below the floor, solid, as the maps carry it.
   platform::Object* MakeKillZone(float top = -6.0f) {
     platform::Object* zone = rt().CreateObject("KillZone");

@@ -48,7 +48,7 @@ TEST_P(EveryMapScenarioTest, ThreeASideTappedThenBattleEndsWithTheWinnersPanel) 
   ASSERT_TRUE(manager->isBattle);
   EXPECT_FALSE(controller->btn_Battle->Owner().ActiveSelf());
   const bool won = StepUntil(
-      [this] { return controller->panelGreenWin->ActiveSelf() || controller->panelRedWin->ActiveSelf(); },
+      [this] { return WinShown(); },
       kBattleFrameCap);
   ASSERT_TRUE(won) << "no side won within two minutes; counts " << controller->value_Left << " : "
                    << controller->value_Right;
@@ -104,7 +104,7 @@ TEST_F(GameplayScenarioTest, AnItemsNameDrawsOverTheWinPanel) {
   StepSeconds(1.0f);
   Click(ButtonNamed("BtnBattle"));
   ASSERT_TRUE(StepUntil(
-      [this] { return controller->panelGreenWin->ActiveSelf() || controller->panelRedWin->ActiveSelf(); },
+      [this] { return WinShown(); },
       kBattleFrameCap));
   platform::Object* winPanel =
       controller->panelGreenWin->ActiveSelf() ? controller->panelGreenWin.Get() : controller->panelRedWin.Get();

@@ -120,9 +120,8 @@ class GunScenarioTest : public GunPlacementTest {
     if (!StepUntil([&] { return !armed || armed->isWeapon; }, static_cast<int>(kTakeCapSeconds / kFrame))) return -1;
     StepSeconds(0.5f);
     Click(ButtonNamed("BtnBattle"));
-    const auto won = [&] { return controller->panelGreenWin->ActiveSelf() || controller->panelRedWin->ActiveSelf(); };
-    StepUntil(won, static_cast<int>(90.0f / kFrame));
-    const int result = controller->panelGreenWin->ActiveSelf() ? 1 : controller->panelRedWin->ActiveSelf() ? 0 : -1;
+    StepUntil([&] { return WinShown(); }, static_cast<int>(90.0f / kFrame));
+    const int result = BannerResult();
     Click(ButtonNamed("BtnReset"));
     Step();
     return result;

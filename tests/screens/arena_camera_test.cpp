@@ -130,7 +130,7 @@ TEST_F(ArenaCameraTest, AfterAZoomAndAPanPlacementsLandUnderThePointerAndTheBatt
   Click(ButtonNamed("BtnBattle"));
   ASSERT_TRUE(manager->isBattle);
   const bool won = StepUntil(
-      [this] { return controller->panelGreenWin->ActiveSelf() || controller->panelRedWin->ActiveSelf(); }, 120 * 60);
+      [this] { return WinShown(); }, 120 * 60);
   EXPECT_TRUE(won) << "no side won within two minutes";
 }
 
