@@ -10,8 +10,8 @@
 #include "fighter/character_controller.h"
 #include "fighter/templates.h"
 #include "platform/physics/physics_world.h"
-#include "support/runtime_fixture.h"
 #include "support/ground_floor.h"
+#include "support/runtime_fixture.h"
 
 namespace fighter_test {
 

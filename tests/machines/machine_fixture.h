@@ -16,8 +16,8 @@
 #include "platform/scene/runtime.h"
 #include "sandbox/game_controller.h"
 #include "sandbox/game_manager.h"
-#include "support/runtime_fixture.h"
 #include "support/ground_floor.h"
+#include "support/runtime_fixture.h"
 
 namespace machines_test {
 

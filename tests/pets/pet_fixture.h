@@ -9,9 +9,9 @@
 #include "platform/scene/runtime.h"
 #include "sandbox/game_controller.h"
 #include "sandbox/game_manager.h"
+#include "support/ground_floor.h"
 #include "support/runtime_fixture.h"
 #include "test_creature.h"
-#include "support/ground_floor.h"
 
 namespace pets_test {
 

@@ -5,6 +5,7 @@
 // seeds.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 #include <vector>
@@ -170,21 +171,17 @@ TEST_F(DualGunBattle, DualMachineGunsAndAStoneThrowerMostlyBeatTwoBareHandedFigh
 #else
   constexpr int kSeeds = 20, kNeeded = 15;
 #endif
-  int wins = 0;
-  std::string results;
-  for (int seed = 1; seed <= kSeeds; ++seed) {
-    SCOPED_TRACE(seed);
-    const Outcome o = Play(static_cast<std::uint64_t>(seed) * 7919u);
-    wins += o.result == 1 ? 1 : 0;
-    results += o.result == 1 ? 'W' : o.result == 0 ? 'L' : '-';
+  const std::string results = PlaySeeds(kSeeds, [this](std::uint64_t seed) {
+    const Outcome o = Play(seed);
     EXPECT_TRUE(o.bothHandsFired);
     EXPECT_TRUE(o.itemSilent) << "the hidden item never fires";
     EXPECT_TRUE(o.stoneHit);
     EXPECT_TRUE(o.bareAfterThrow);
     EXPECT_GT(o.bulletsToward, 0);
     EXPECT_GE(o.bulletsToward, 9 * o.bulletsAway) << "the Left guns fire at the Right side";
-  }
-  EXPECT_GE(wins, kNeeded) << results;
+    return o.result;
+  });
+  EXPECT_GE(std::count(results.begin(), results.end(), 'W'), kNeeded) << results;
   std::printf("dual machine guns and a stone thrower against two bare-handed: %s\n", results.c_str());
 }
 

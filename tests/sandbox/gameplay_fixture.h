@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <functional>
 #include <stdexcept>
 #include <string>
 
@@ -30,8 +32,8 @@
 #include "sandbox/spawn_manager.h"
 #include "sandbox/templates.h"
 #include "sandbox/touch_lr.h"
-#include "support/runtime_fixture.h"
 #include "support/ground_floor.h"
+#include "support/runtime_fixture.h"
 
 namespace sandbox_test {
 
@@ -159,6 +161,18 @@ class GameplayTest : public testing_support::RuntimeTest {
   [[nodiscard]] int BannerResult() const {
     if (controller->panelGreenWin->ActiveSelf()) return 1;
     return controller->panelRedWin->ActiveSelf() ? 0 : -1;
+  }
+
+  // Plays one battle a seed (seed n is n x 7919) and marks each by what `play` returns: W a
+  // green win, L a red one, - nobody in time.
+  static std::string PlaySeeds(int seeds, const std::function<int(std::uint64_t)>& play) {
+    std::string marks;
+    for (int seed = 1; seed <= seeds; ++seed) {
+      SCOPED_TRACE(seed);
+      const int result = play(static_cast<std::uint64_t>(seed) * 7919u);
+      marks += result == 1 ? 'W' : result == 0 ? 'L' : '-';
+    }
+    return marks;
   }
 
   // A wide kill zone below the floor, solid, as the maps carry it.

@@ -4,6 +4,7 @@
 // machine gun against a bare-handed Right fighter, over fixed seeds.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -134,14 +135,8 @@ TEST_F(GunScenarioTest, AMachineGunnerMostlyBeatsABareHandedFighter) {
 #else
   constexpr int kSeeds = 20, kNeeded = 15;
 #endif
-  int wins = 0;
-  std::string results;
-  for (int seed = 1; seed <= kSeeds; ++seed) {
-    const int r = Play(static_cast<std::uint64_t>(seed) * 7919u);
-    wins += r == 1 ? 1 : 0;
-    results += r == 1 ? 'W' : r == 0 ? 'L' : '-';
-  }
-  EXPECT_GE(wins, kNeeded) << results;
+  const std::string results = PlaySeeds(kSeeds, [this](std::uint64_t seed) { return Play(seed); });
+  EXPECT_GE(std::count(results.begin(), results.end(), 'W'), kNeeded) << results;
   std::printf("machine gun against bare hands: %s\n", results.c_str());
 }
 
