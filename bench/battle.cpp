@@ -194,13 +194,12 @@ Best BestOf(Run&& run) {
 }  // namespace
 
 int main() {
-  const std::filesystem::path dataDir = std::filesystem::temp_directory_path() / "limbclash-bench-battle";
-  std::filesystem::create_directories(dataDir);
+  const bench_support::BenchDataDir folder("limbclash-bench-battle");
+  const std::filesystem::path& dataDir = folder.Path();
   const Best direct = BestOf([&] { return RunBattle(dataDir); });
   const Best taps = BestOf([&] { return RunTapBattle(dataDir, {}); });
   const Best guns = BestOf([&] { return RunTapBattle(dataDir, kGunButtons); });
   const Best dual = BestOf([&] { return RunTapBattle(dataDir, kDualGunButtons); });
-  std::filesystem::remove_all(dataDir);
   std::printf("fighters: %d against %d\n", kPerSide, kPerSide);
   std::printf("battle-simulated-seconds: %.1f\n", direct.result.simulated);
   std::printf("battle-decided: %s\n", direct.result.decided ? "yes" : "no (time limit)");

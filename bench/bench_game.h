@@ -9,6 +9,7 @@
 #include <initializer_list>
 #include <memory>
 #include <string>
+#include <system_error>
 
 #include "app/game_setup.h"
 #include "core/game_data.h"
@@ -27,6 +28,25 @@
 #include "platform/scene/runtime.h"
 
 namespace bench_support {
+
+// One benchmark program's own data folder under the system's temporary folder: made when the
+// program starts, removed with all it holds when it ends.
+class BenchDataDir {
+ public:
+  explicit BenchDataDir(const std::string& name) : path_(std::filesystem::temp_directory_path() / name) {
+    std::filesystem::create_directories(path_);
+  }
+  ~BenchDataDir() {
+    std::error_code ignored;
+    std::filesystem::remove_all(path_, ignored);
+  }
+  BenchDataDir(const BenchDataDir&) = delete;
+  BenchDataDir& operator=(const BenchDataDir&) = delete;
+  [[nodiscard]] const std::filesystem::path& Path() const { return path_; }
+
+ private:
+  std::filesystem::path path_;
+};
 
 inline std::unique_ptr<platform::Runtime> MakeGameOnAFloor(const std::filesystem::path& dataDir) {
   auto runtime = std::make_unique<platform::Runtime>();

@@ -44,8 +44,8 @@ Result RunBuild(const std::filesystem::path& dataDir) {
 }  // namespace
 
 int main() {
-  const std::filesystem::path dataDir = std::filesystem::temp_directory_path() / "limbclash-bench-campaign";
-  std::filesystem::create_directories(dataDir);
+  const bench_support::BenchDataDir folder("limbclash-bench-campaign");
+  const std::filesystem::path& dataDir = folder.Path();
   double best = 1e30;
   std::size_t placed = 0;
   for (int i = 0; i < kRuns; ++i) {

@@ -78,15 +78,14 @@ double WoundPaintMicros(const std::filesystem::path& dataDir) {
 
 int main() {
   platform::Random::Seed(1);
-  const std::filesystem::path dataDir = std::filesystem::temp_directory_path() / "limbclash-bench-fighters";
-  std::filesystem::create_directories(dataDir);
+  const bench_support::BenchDataDir folder("limbclash-bench-fighters");
+  const std::filesystem::path& dataDir = folder.Path();
   double realtime = 0.0;
   double paint = 1e30;
   for (int run = 0; run < kRuns; ++run) {
     realtime = std::max(realtime, StandingRealtimeFactor(dataDir));
     paint = std::min(paint, WoundPaintMicros(dataDir));
   }
-  std::filesystem::remove_all(dataDir);
   std::printf("fighters: %d\n", kFighters);
   std::printf("simulated-seconds: %.1f\n", kSimulatedSeconds);
   std::printf("fighters-realtime-x: %.1f\n", realtime);

@@ -40,9 +40,8 @@ bench_support::TappedBattle RunMachineBattle(const std::filesystem::path& dataDi
 }  // namespace
 
 int main() {
-  const std::filesystem::path dataDir = std::filesystem::temp_directory_path() / "limbclash-bench-machines";
-  std::filesystem::create_directories(dataDir);
+  const bench_support::BenchDataDir folder("limbclash-bench-machines");
+  const std::filesystem::path& dataDir = folder.Path();
   bench_support::ReportBestOf("battle-machines", kRuns, [&] { return RunMachineBattle(dataDir); });
-  std::filesystem::remove_all(dataDir);
   return 0;
 }

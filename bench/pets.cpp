@@ -42,9 +42,8 @@ bench_support::TappedBattle RunPetBattle(const std::filesystem::path& dataDir) {
 }  // namespace
 
 int main() {
-  const std::filesystem::path dataDir = std::filesystem::temp_directory_path() / "limbclash-bench-pets";
-  std::filesystem::create_directories(dataDir);
+  const bench_support::BenchDataDir folder("limbclash-bench-pets");
+  const std::filesystem::path& dataDir = folder.Path();
   bench_support::ReportBestOf("battle-pets", kRuns, [&] { return RunPetBattle(dataDir); });
-  std::filesystem::remove_all(dataDir);
   return 0;
 }

@@ -263,15 +263,14 @@ int main(int argc, char** argv) {
   const int mirrored = quick ? kMirroredSeeds / 4 : kMirroredSeeds;
   const int armed = quick ? kArmedSeeds / 4 : kArmedSeeds;
 
-  const std::filesystem::path dataDir = std::filesystem::temp_directory_path() / "limbclash-bench-play-quality";
-  std::filesystem::create_directories(dataDir);
+  const bench_support::BenchDataDir folder("limbclash-bench-play-quality");
+  const std::filesystem::path& dataDir = folder.Path();
   std::vector<Suite> suites;
   suites.push_back(RunSuite(dataDir, "bare", Kind::Bare, mirrored));
   suites.push_back(RunSuite(dataDir, "swords", Kind::Swords, mirrored));
   suites.push_back(RunSuite(dataDir, "mixed", Kind::Mixed, mirrored));
   suites.push_back(RunSuite(dataDir, "swords-vs-bare", Kind::SwordsVsBare, armed));
   suites.push_back(RunSuite(dataDir, "bare-vs-swords", Kind::BareVsSwords, armed));
-  std::filesystem::remove_all(dataDir);
 
   int unended = 0, left = 0, right = 0, blowups = 0;
   float idle = 0;
